@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace forms {
+
+// The project's own properties, as its project file states them.
+struct Project {
+    std::string Title;
+    std::string Version;
+};
+
+// The running program: sets up Qt with Russian texts on Qt's own dialog buttons, the
+// font substitutes and the project's title and version, and runs the event loop. The
+// program ends only through End.
+class App {
+public:
+    App(int& argc, char** argv, Project project);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    int run();
+
+    static const std::string& Title();
+
+private:
+    struct QtState;
+    std::unique_ptr<QtState> m_qt;
+};
+
+} // namespace forms

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPushButton>
+
+#include <optional>
+
+namespace forms {
+
+// A push button whose caption wraps at word boundaries, centred on its face, and whose
+// face may have a colour of its own.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(QWidget* parent = nullptr);
+
+    void setFaceColor(std::optional<QColor> color);
+    // The rectangle that the caption is wrapped and centred in.
+    QRect captionRect() const;
+
+    static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QColor> m_faceColor;
+};
+
+} // namespace forms

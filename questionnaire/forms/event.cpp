@@ -1,0 +1,20 @@
+#include "forms/event.h"
+
+#include "forms/dispatch.h"
+
+#include <utility>
+
+namespace forms {
+
+Event& Event::operator=(std::function<void()> handler)
+{
+    m_handler = std::move(handler);
+    return *this;
+}
+
+void Event::raise() const
+{
+    runHandler(m_handler);
+}
+
+} // namespace forms

@@ -1,0 +1,23 @@
+#include "forms/form_widget.h"
+
+#include "forms/form.h"
+
+#include <QCloseEvent>
+
+namespace forms {
+
+FormWidget::FormWidget(Form& form)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      m_form(form)
+{
+    setAutoFillBackground(true);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_form.closedByUser();
+}
+
+} // namespace forms

@@ -1,0 +1,244 @@
+#include "kviron_fixture.h"
+
+#include "forms/button_widget.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const char* const CreditMessage = "Автор программы Глеб Тарновский.Тест Е. В. Ладожская.";
+
+// The hot spot as the pointer file states it: the cursor directory entry's bytes 10 to 13.
+QPoint hotSpotInFile()
+{
+    std::ifstream file(KVIRON_ART_DIR "/hand.cur", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto word = [&](int at) { return quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8; };
+    return {word(10), word(12)};
+}
+
+class Windows : public KvironTest {};
+
+TEST_F(Windows, EveryControlSitsWhereItsTwipsSay)
+{
+    openQuestionnaire();
+    EXPECT_EQ(Form1->widget()->size(), QSize(439, 261));
+    EXPECT_EQ(Form2->widget()->size(), QSize(437, 255));
+    const struct {
+        const char* name;
+        forms::Control& control;
+        int left, top, width, height; // twips
+        QRect pixels;
+    } rows[] = {
+        {"Picture1", Form1->Picture1, 0, 0, 4815, 3615, {0, 0, 321, 241}},
+        {"Picture2", Form1->Picture2, 0, 0, 4815, 3615, {0, 0, 321, 241}},
+        {"Command1", Form1->Command1, 4920, 120, 1575, 1215, {328, 8, 105, 81}},
+        {"Command2", Form1->Command2, 4920, 1680, 1575, 1215, {328, 112, 105, 81}},
+        {"Command3", Form1->Command3, 5040, 3240, 1455, 375, {336, 216, 97, 25}},
+        {"v1", Form2->v1, 120, 360, 6375, 1215, {8, 24, 425, 81}},
+        {"v2", Form2->v2, 120, 2040, 6375, 1215, {8, 136, 425, 81}},
+        {"Text1", Form2->Text1, 0, 0, 6495, 3255, {0, 0, 433, 217}},
+        {"exite", Form2->exite, 5520, 3360, 975, 375, {368, 224, 65, 25}},
+        {"Label1", Form2->Label1, -120, 3360, 615, 495, {-8, 224, 41, 33}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.control.Left.value(), row.left);
+        EXPECT_EQ(row.control.Top.value(), row.top);
+        EXPECT_EQ(row.control.Width.value(), row.width);
+        EXPECT_EQ(row.control.Height.value(), row.height);
+        EXPECT_EQ(row.control.widget()->geometry(), row.pixels);
+    }
+}
+
+TEST_F(Windows, ControlTextIsBookmanDemiInItsSize)
+{
+    openQuestionnaire();
+    const struct {
+        const char* name;
+        forms::Control& control;
+        double points;
+        bool italic;
+    } rows[] = {
+        {"Начать", Form1->Command1, 14.25, true},   {"Немного о квиронике", Form1->Command2, 9.75, true},
+        {"Выйти on the start window", Form1->Command3, 12, true}, {"v1", Form2->v1, 8.25, false},
+        {"v2", Form2->v2, 8.25, false},              {"Text1", Form2->Text1, 9, false},
+        {"Выйти on the questionnaire", Form2->exite, 9.75, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const forms::StdFont asked = row.control.Font;
+        EXPECT_EQ(asked.Name, "Bookman Old Style");
+        EXPECT_EQ(asked.Weight, 600);
+        EXPECT_EQ(asked.Charset, forms::RUSSIAN_CHARSET);
+        const QFontInfo used(row.control.widget()->font());
+        EXPECT_TRUE(used.family().startsWith("URW Bookman")) << used.family().toStdString();
+        EXPECT_EQ(used.styleName(), row.italic ? "Demi Italic" : "Demi");
+        EXPECT_DOUBLE_EQ(used.pointSizeF(), row.points);
+    }
+}
+
+TEST_F(Windows, TheHandPointsOverTheChoicesAndTheStandardPointerOverExit)
+{
+    openQuestionnaire();
+    const struct {
+        const char* name;
+        forms::Control& control;
+        bool hand;
+    } rows[] = {
+        {"Начать", Form1->Command1, true}, {"Немного о квиронике", Form1->Command2, true},
+        {"Выйти on the start window", Form1->Command3, false}, {"v1", Form2->v1, true},
+        {"v2", Form2->v2, true}, {"Выйти on the questionnaire", Form2->exite, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QCursor cursor = row.control.widget()->cursor();
+        if (row.hand) {
+            ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
+            EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+            EXPECT_EQ(cursor.hotSpot(), hotSpotInFile());
+        } else {
+            EXPECT_EQ(cursor.shape(), Qt::ArrowCursor);
+        }
+    }
+}
+
+TEST_F(Windows, BothWindowsCarryTheEyeIcon)
+{
+    openQuestionnaire();
+    const QImage eye(KVIRON_ART_DIR "/eye.ico");
+    ASSERT_FALSE(eye.isNull());
+    for (forms::Form* form : {static_cast<forms::Form*>(&*Form1), static_cast<forms::Form*>(&*Form2)}) {
+        const QIcon icon = form->widget()->windowIcon();
+        EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                  eye.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+TEST_F(Windows, TheStatementButtonsCarryTheTooltip)
+{
+    openQuestionnaire();
+    for (forms::CommandButton* button : {&Form2->v1, &Form2->v2}) {
+        EXPECT_EQ(button->ToolTipText.value(), "Выберите,что вам больше свойственно.");
+        EXPECT_EQ(button->widget()->toolTip(), "Выберите,что вам больше свойственно.");
+    }
+    EXPECT_EQ(Form2->exite.widget()->toolTip(), "");
+}
+
+TEST_F(Windows, TheQuestionnaireOpensWithTheFocusOnExitSoThatSpaceEndsTheProgram)
+{
+    openQuestionnaire();
+    EXPECT_EQ(Form2->Caption.value(), "Тест-Квирон");
+    EXPECT_TRUE(Form2->widget()->isVisible());
+    EXPECT_FALSE(Form1->widget()->isVisible());
+    ASSERT_EQ(focused(), Form2->exite.widget());
+    pressKey(Qt::Key_Space);
+    EXPECT_TRUE(end.called());
+}
+
+TEST_F(Windows, TheDescriptionCoversTheStatementsWhichStayEnabledAndInTheTabOrder)
+{
+    writeDescriptions();
+    openQuestionnaire();
+    QWidget* window = Form2->widget();
+    const QPoint insideV1 = Form2->v1.widget()->geometry().center();
+    EXPECT_EQ(window->childAt(insideV1), Form2->v1.widget());
+    choose("1111");
+
+    for (forms::Control* covered : {static_cast<forms::Control*>(&Form2->v1), static_cast<forms::Control*>(&Form2->v2)}) {
+        const QRect rect = covered->widget()->geometry();
+        EXPECT_TRUE(Form2->Text1.widget()->geometry().contains(rect));
+        for (QPoint corner : {rect.topLeft(), rect.bottomRight(), rect.center()})
+            EXPECT_TRUE(Form2->Text1.widget()->isAncestorOf(window->childAt(corner)) ||
+                        window->childAt(corner) == Form2->Text1.widget());
+        EXPECT_TRUE(covered->Visible);
+        EXPECT_TRUE(covered->widget()->isEnabled());
+    }
+    for (forms::Control* outside : {static_cast<forms::Control*>(&Form2->exite), static_cast<forms::Control*>(&Form2->Label1)})
+        EXPECT_FALSE(Form2->Text1.widget()->geometry().intersects(outside->widget()->geometry()));
+
+    Form2->exite.widget()->setFocus();
+    for (forms::Control* next :
+         std::initializer_list<forms::Control*>{&Form2->v1, &Form2->v2, &Form2->Text1, &Form2->exite}) {
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), next->widget());
+    }
+    // The keyboard still reaches a covered button.
+    Form2->v2.widget()->setFocus();
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(responder.boxes.back().prompt, "Ваш тип Логико Сенсорный Экстраверт.");
+}
+
+TEST_F(Windows, TheCreditShowsOnADoubleClickInsideTheSpotOnly)
+{
+    writeDescriptions();
+    const struct {
+        const char* name;
+        QPoint at;
+        bool doubleClick;
+        bool credit;
+    } rows[] = {
+        {"double-click at the spot's top-left pixel", {0, 224}, true, true},
+        {"double-click at its bottom-right pixel", {32, 254}, true, true},
+        {"single click inside", {16, 240}, false, false},
+        {"double-click just right of it", {33, 240}, true, false},
+        {"double-click just above it", {16, 223}, true, false},
+        {"double-click on the window surface", {200, 240}, true, false},
+    };
+    for (bool afterResult : {false, true}) {
+        openQuestionnaire();
+        if (afterResult)
+            choose("2222");
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (afterResult ? ", after the result" : ", during the questionnaire"));
+            responder.boxes.clear();
+            QWindow* window = Form2->widget()->windowHandle();
+            if (row.doubleClick)
+                QTest::mouseDClick(window, Qt::LeftButton, {}, row.at);
+            else
+                QTest::mouseClick(window, Qt::LeftButton, {}, row.at);
+            if (!row.credit) {
+                EXPECT_TRUE(responder.boxes.empty());
+                continue;
+            }
+            ASSERT_EQ(responder.boxes.size(), 1u);
+            EXPECT_EQ(responder.boxes[0].prompt, CreditMessage);
+            EXPECT_EQ(responder.boxes[0].title, "Квирон");
+        }
+        Form1.Unload();
+        Form2.Unload();
+    }
+    EXPECT_FALSE(end.called());
+}
+
+TEST_F(Windows, EveryStatementWrapsInsideItsButtonWithoutBeingCut)
+{
+    openQuestionnaire();
+    bool sawLong = false;
+    for (const std::string& statement : Form2->statements) {
+        SCOPED_TRACE(statement);
+        Form2->v1.Caption = statement;
+        auto* button = static_cast<forms::ButtonWidget*>(Form2->v1.widget());
+        const QRect face = button->captionRect();
+        const QRect needed = QFontMetrics(button->font())
+                                 .boundingRect(face, forms::ButtonWidget::CaptionFlags, button->text());
+        EXPECT_TRUE(face.contains(needed)) << "needs " << needed.width() << "x" << needed.height() << ", has "
+                                           << face.width() << "x" << face.height();
+        if (QString::fromStdString(statement).size() > 200)
+            sawLong = true;
+    }
+    EXPECT_TRUE(sawLong) << "no statement of over 200 characters to try";
+}
+
+} // namespace
