@@ -1,0 +1,333 @@
+// The "edit" class: a single-line field (capitals with ES_UPPERCASE; without
+// ES_AUTOHSCROLL no more text than its width shows) and a multi-line box that wraps at
+// word boundaries (read-only with ES_READONLY, scroll bar with WS_VSCROLL).
+
+#include "win32/controls.h"
+#include "win32/gdi_objects.h"
+#include "win32/text_codec.h"
+#include "win32/user32.h"
+#include "win32/window.h"
+#include "win32/window_class.h"
+
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace win32 {
+
+namespace {
+
+constexpr char CtrlA = 0x01;
+constexpr char CtrlC = 0x03;
+constexpr char CtrlV = 0x16;
+constexpr char CtrlX = 0x18;
+
+// Keys that move the caret or delete go to the Qt widget; characters are inserted by the
+// control itself, so that its rules for case and width hold for typing and pasting alike.
+bool isEditingKey(WPARAM key)
+{
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_DELETE:
+    case VK_BACK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString applyCase(QString text, DWORD style)
+{
+    if (style & ES_UPPERCASE)
+        return text.toUpper();
+    if (style & ES_LOWERCASE)
+        return text.toLower();
+    return text;
+}
+
+class Edit : public Control {
+public:
+    using Control::Control;
+
+    std::optional<LRESULT> handle(Window& window, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_GETTEXT:
+            return copyToBuffer(toAnsi(text()), reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(toAnsi(text()).size());
+        case WM_SETTEXT:
+            window.text = ansiView(reinterpret_cast<LPCSTR>(lParam));
+            textChanged(window);
+            notifyParent(window, EN_CHANGE);
+            return TRUE;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            if (isEditingKey(wParam))
+                changing(window, [&] { forwardKeyToWidget(widget(), wParam, message == WM_KEYUP); });
+            return 0;
+        case WM_CHAR:
+            typed(window, static_cast<char>(wParam));
+            return 0;
+        case WM_PASTE:
+            if (!readOnly(window))
+                changing(window, [&] { insert(window, QGuiApplication::clipboard()->text()); });
+            return 0;
+        case WM_COPY:
+            copySelection();
+            return 0;
+        case WM_CUT:
+            if (!readOnly(window))
+                changing(window, [&] { cutSelection(); });
+            return 0;
+        case EM_SETSEL:
+            select(static_cast<int>(wParam), static_cast<int>(lParam));
+            return 0;
+        case EM_SETREADONLY:
+            window.style = wParam ? (window.style | ES_READONLY) : (window.style & ~ES_READONLY);
+            setReadOnly(wParam != 0);
+            return TRUE;
+        case WM_SETFONT:
+            widget()->setFont(fontFromHandle(reinterpret_cast<HGDIOBJ>(wParam)));
+            return std::nullopt;
+        case WM_GETDLGCODE:
+            return dialogCode(window, reinterpret_cast<const MSG*>(lParam));
+        default:
+            return std::nullopt;
+        }
+    }
+
+protected:
+    virtual QString text() const = 0;
+    virtual void insert(const Window& window, const QString& text) = 0;
+    virtual void copySelection() = 0;
+    virtual void cutSelection() = 0;
+    virtual void select(int start, int end) = 0;
+    virtual void setReadOnly(bool readOnly) = 0;
+    virtual LRESULT dialogCode(const Window& window, const MSG* msg) const = 0;
+
+    static bool readOnly(const Window& window) { return (window.style & ES_READONLY) != 0; }
+
+private:
+    void typed(Window& window, char character)
+    {
+        switch (character) {
+        case CtrlA:
+            select(0, -1);
+            return;
+        case CtrlC:
+            copySelection();
+            return;
+        case CtrlV:
+            SendMessageA(window.handle, WM_PASTE, 0, 0);
+            return;
+        case CtrlX:
+            SendMessageA(window.handle, WM_CUT, 0, 0);
+            return;
+        default:
+            break;
+        }
+        if (static_cast<unsigned char>(character) < 0x20 || readOnly(window))
+            return;
+        changing(window, [&] { insert(window, fromAnsi(std::string_view(&character, 1))); });
+    }
+
+    // Runs an edit and tells the parent when the text changed, after Qt is done with it.
+    template <typename Edit>
+    void changing(Window& window, Edit edit)
+    {
+        const QString before = text();
+        const HWND handle = window.handle;
+        edit();
+        if (const Window* alive = findWindow(handle); alive && text() != before)
+            notifyParent(*alive, EN_CHANGE);
+    }
+};
+
+class SingleLineEdit : public Edit {
+public:
+    explicit SingleLineEdit(Window& window) : Edit(new QLineEdit(hostFor(window))), m_line(static_cast<QLineEdit*>(widget()))
+    {
+        // WS_BORDER is the platform's thin black line; the sunken edge keeps Qt's frame.
+        m_line->setFrame((window.style & WS_BORDER) || (window.exStyle & WS_EX_CLIENTEDGE));
+        if ((window.style & WS_BORDER) && !(window.exStyle & WS_EX_CLIENTEDGE))
+            m_line->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px; }"));
+        // Characters come only as WM_CHAR through the program's loop, never from an input method.
+        m_line->setAttribute(Qt::WA_InputMethodEnabled, false);
+        m_line->setContextMenuPolicy(Qt::NoContextMenu);
+        m_line->setDragEnabled(false);
+        m_line->setAcceptDrops(false);
+        m_line->setReadOnly(readOnly(window));
+        m_line->setEchoMode((window.style & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal);
+        if (window.style & ES_CENTER)
+            m_line->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        else if (window.style & ES_RIGHT)
+            m_line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        textChanged(window);
+    }
+
+    void textChanged(const Window& window) override { m_line->setText(fromAnsi(window.text)); }
+
+protected:
+    QString text() const override { return m_line->text(); }
+
+    // Without ES_AUTOHSCROLL the field takes characters only while they fit its width;
+    // a pasted text stops at its first line break and at the first character too many.
+    void insert(const Window& window, const QString& inserted) override
+    {
+        const QString line = applyCase(inserted.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')), window.style);
+        if (window.style & ES_AUTOHSCROLL) {
+            m_line->insert(line);
+            return;
+        }
+        for (const QChar character : line) {
+            if (!fits(character))
+                break;
+            m_line->insert(QString(character));
+        }
+    }
+
+    void copySelection() override { m_line->copy(); }
+    void cutSelection() override { m_line->cut(); }
+
+    void select(int start, int end) override
+    {
+        if (start == -1) {
+            m_line->deselect();
+            return;
+        }
+        const int length = static_cast<int>(m_line->text().size());
+        const int last = end < 0 || end > length ? length : end;
+        m_line->setSelection(start, last - start);
+    }
+
+    void setReadOnly(bool readOnly) override { m_line->setReadOnly(readOnly); }
+
+    LRESULT dialogCode(const Window&, const MSG*) const override
+    {
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    }
+
+private:
+    bool fits(QChar character) const
+    {
+        QString after = m_line->text();
+        const int start = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+        const int removed = m_line->hasSelectedText() ? static_cast<int>(m_line->selectedText().size()) : 0;
+        after.replace(start, removed, character);
+        return QFontMetrics(m_line->font()).horizontalAdvance(after) <= usableWidth();
+    }
+
+    // The text area of the field, worked out as Qt's line edit does when it paints.
+    int usableWidth() const
+    {
+        constexpr int QtHorizontalMargin = 2;
+        QStyleOptionFrame option;
+        option.initFrom(m_line);
+        option.rect = m_line->rect();
+        option.lineWidth = m_line->hasFrame() ? m_line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_line) : 0;
+        const QRect contents = m_line->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_line);
+        const QMargins margins = m_line->textMargins();
+        return contents.width() - margins.left() - margins.right() - 2 * QtHorizontalMargin;
+    }
+
+    QPointer<QLineEdit> m_line;
+};
+
+class MultiLineEdit : public Edit {
+public:
+    explicit MultiLineEdit(Window& window)
+        : Edit(new QPlainTextEdit(hostFor(window))), m_box(static_cast<QPlainTextEdit*>(widget()))
+    {
+        m_box->setFrameShape((window.style & WS_BORDER) || (window.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel
+                                                                                                : QFrame::NoFrame);
+        m_box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        m_box->setContextMenuPolicy(Qt::NoContextMenu);
+        m_box->setAcceptDrops(false);
+        m_box->setReadOnly(readOnly(window));
+        m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                       (readOnly(window) ? Qt::NoTextInteraction : Qt::TextEditable));
+        const bool wraps = !(window.style & (ES_AUTOHSCROLL | WS_HSCROLL));
+        m_box->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        m_box->setWordWrapMode(QTextOption::WordWrap);
+        m_box->setVerticalScrollBarPolicy((window.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        m_box->setHorizontalScrollBarPolicy((window.style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        textChanged(window);
+    }
+
+    void textChanged(const Window& window) override
+    {
+        QString text = fromAnsi(window.text);
+        m_box->setPlainText(text.remove(QLatin1Char('\r')));
+    }
+
+protected:
+    QString text() const override
+    {
+        QString text = m_box->toPlainText();
+        return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    }
+
+    void insert(const Window& window, const QString& inserted) override
+    {
+        QString text = applyCase(inserted, window.style);
+        m_box->insertPlainText(text.remove(QLatin1Char('\r')));
+    }
+
+    void copySelection() override { m_box->copy(); }
+    void cutSelection() override { m_box->cut(); }
+
+    void select(int start, int end) override
+    {
+        QTextCursor cursor = m_box->textCursor();
+        if (start == -1) {
+            cursor.clearSelection();
+        } else {
+            cursor.setPosition(start);
+            cursor.movePosition(end < 0 ? QTextCursor::End : QTextCursor::NextCharacter, QTextCursor::KeepAnchor,
+                                end < 0 ? 1 : std::max(0, end - start));
+        }
+        m_box->setTextCursor(cursor);
+    }
+
+    void setReadOnly(bool readOnly) override { m_box->setReadOnly(readOnly); }
+
+    // A multi-line box takes the keys that move within it; Tab, Enter (without
+    // ES_WANTRETURN) and Esc stay the dialog's.
+    LRESULT dialogCode(const Window& window, const MSG* msg) const override
+    {
+        const LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        if (!msg || msg->message != WM_KEYDOWN)
+            return code;
+        const bool dialogKey = msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE ||
+                               (msg->wParam == VK_RETURN && !(window.style & ES_WANTRETURN));
+        return dialogKey ? code : code | DLGC_WANTALLKEYS;
+    }
+
+private:
+    QPointer<QPlainTextEdit> m_box;
+};
+
+std::unique_ptr<Control> createEdit(Window& window)
+{
+    if (window.style & ES_MULTILINE)
+        return std::make_unique<MultiLineEdit>(window);
+    return std::make_unique<SingleLineEdit>(window);
+}
+
+} // namespace
+
+void registerEditClass() { registerBuiltInClass("edit", controlWindowProc, createEdit, nullptr); }
+
+} // namespace win32

@@ -1,0 +1,19 @@
+#pragma once
+
+// Icons and cursors behind HICON and HCURSOR.
+
+#include "win32/windows_types.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace win32 {
+
+QIcon iconOf(HICON icon);
+QPixmap iconPixmap(HICON icon);
+QCursor cursorOf(HCURSOR cursor);
+
+void resetIcons();
+
+} // namespace win32

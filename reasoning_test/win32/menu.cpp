@@ -1,0 +1,320 @@
+#include "win32/menu.h"
+
+#include "win32/geometry.h"
+#include "win32/handle_table.h"
+#include "win32/message_queue.h"
+#include "win32/metrics.h"
+#include "win32/painting.h"
+#include "win32/resources.h"
+#include "win32/surfaces.h"
+#include "win32/text_codec.h"
+#include "win32/user32.h"
+#include "win32/window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+namespace {
+
+struct MenuEntry {
+    std::string text; // empty with MF_SEPARATOR
+    UINT id = 0;
+    UINT flags = 0;
+    HMENU popup = nullptr;
+};
+
+struct Menu {
+    std::vector<MenuEntry> entries;
+};
+
+HandleTable<HMENU, Menu>& menus()
+{
+    static HandleTable<HMENU, Menu> table;
+    return table;
+}
+
+Menu* findMenu(HMENU menu) { return menu ? menus().find(menu) : nullptr; }
+
+HMENU buildFromResource(const MenuItem* items, std::size_t count)
+{
+    auto menu = std::make_unique<Menu>();
+    for (std::size_t i = 0; i < count; ++i) {
+        const MenuItem& item = items[i];
+        MenuEntry entry;
+        entry.text = ansiView(item.text);
+        entry.id = item.id;
+        entry.flags = item.flags;
+        if (item.items) {
+            entry.popup = buildFromResource(item.items, item.itemCount);
+            entry.flags |= MF_POPUP;
+        } else if (!item.text) {
+            entry.flags |= MF_SEPARATOR;
+        }
+        menu->entries.push_back(std::move(entry));
+    }
+    return menus().add(std::move(menu));
+}
+
+// The entry with a command id, looked for in pop-ups too, as by MF_BYCOMMAND.
+MenuEntry* findByCommand(HMENU handle, UINT id)
+{
+    Menu* menu = findMenu(handle);
+    if (!menu)
+        return nullptr;
+    for (MenuEntry& entry : menu->entries) {
+        if (entry.popup) {
+            if (MenuEntry* inner = findByCommand(entry.popup, id))
+                return inner;
+        } else if (!(entry.flags & MF_SEPARATOR) && entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+MenuEntry* findEntry(HMENU handle, UINT item, UINT flags)
+{
+    if (!(flags & MF_BYPOSITION))
+        return findByCommand(handle, item);
+    Menu* menu = findMenu(handle);
+    return menu && item < menu->entries.size() ? &menu->entries[item] : nullptr;
+}
+
+bool contains(HMENU tree, HMENU wanted)
+{
+    if (tree == wanted)
+        return true;
+    const Menu* menu = findMenu(tree);
+    if (!menu)
+        return false;
+    for (const MenuEntry& entry : menu->entries)
+        if (entry.popup && contains(entry.popup, wanted))
+            return true;
+    return false;
+}
+
+
+void addEntries(QWidget* target, HWND window, HMENU handle)
+{
+    const Menu* menu = findMenu(handle);
+    if (!menu)
+        return;
+    for (const MenuEntry& entry : menu->entries) {
+        if (entry.flags & MF_SEPARATOR) {
+            auto* separator = new QAction(target);
+            separator->setSeparator(true);
+            target->addAction(separator);
+            continue;
+        }
+        auto* action = new QAction(fromAnsi(entry.text), target);
+        action->setEnabled(!(entry.flags & (MF_GRAYED | MF_DISABLED)));
+        if (entry.flags & MF_CHECKED) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        if (entry.popup) {
+            auto* popup = new QMenu(target);
+            addEntries(popup, window, entry.popup);
+            action->setMenu(popup);
+        } else {
+            const UINT id = entry.id;
+            action->setData(id);
+            QObject::connect(action, &QAction::triggered, action, [window, id] {
+                // The command arrives through the queue, after the menu has closed.
+                postToQueue(makeMessage(window, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0));
+            });
+        }
+        target->addAction(action);
+    }
+}
+
+void rebuildMenuBar(Window& window)
+{
+    QMenuBar* bar = window.menuBar;
+    if (!bar)
+        return;
+    const QList<QAction*> old = bar->actions();
+    bar->clear();
+    for (QAction* action : old) {
+        delete action->menu();
+        delete action;
+    }
+    addEntries(bar, window.handle, window.menu);
+}
+
+void refreshMenuBars(HMENU changed)
+{
+    for (HWND handle : topLevelWindowHandles())
+        if (Window* window = findWindow(handle); window && window->menuBar && contains(window->menu, changed))
+            rebuildMenuBar(*window);
+}
+
+void destroyTree(HMENU handle)
+{
+    std::unique_ptr<Menu> menu = menus().take(handle);
+    if (!menu)
+        return;
+    for (const MenuEntry& entry : menu->entries)
+        if (entry.popup)
+            destroyTree(entry.popup);
+}
+
+} // namespace
+
+void attachMenuBar(Window& window)
+{
+    if (!window.surface || window.isChild())
+        return;
+    if (!window.menuBar) {
+        auto* bar = new QMenuBar(window.surface);
+        bar->setNativeMenuBar(false);
+        window.menuBar = bar;
+    }
+    rebuildMenuBar(window);
+}
+
+void detachMenuBar(Window& window)
+{
+    delete window.menuBar.data();
+}
+
+bool openMenuFromKeyboard(HWND handle, char mnemonic)
+{
+    Window* window = findWindow(handle);
+    const Menu* menu = window ? findMenu(window->menu) : nullptr;
+    if (!menu || !window->menuBar)
+        return false;
+    const QList<QAction*> actions = window->menuBar->actions();
+    const QChar wanted = mnemonic ? fromAnsi(std::string_view(&mnemonic, 1)).at(0).toUpper() : QChar();
+    for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(menu->entries.size()); ++i) {
+        const MenuEntry& entry = menu->entries[static_cast<std::size_t>(i)];
+        if ((entry.flags & MF_SEPARATOR) || (mnemonic && mnemonicOf(entry.text) != wanted))
+            continue;
+        if (entry.popup)
+            window->menuBar->setActiveAction(actions.at(i));
+        else
+            actions.at(i)->trigger();
+        return true;
+    }
+    return false;
+}
+
+void resetMenus() { menus().clear(); }
+
+} // namespace win32
+
+HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR menuName)
+{
+    const win32::MenuResource* resource = win32::findMenuResource(instance, menuName);
+    return resource ? win32::buildFromResource(resource->bar.data(), resource->bar.size()) : nullptr;
+}
+
+HMENU WINAPI GetMenu(HWND window)
+{
+    const win32::Window* found = win32::findWindow(window);
+    return found && !found->isChild() ? found->menu : nullptr;
+}
+
+BOOL WINAPI SetMenu(HWND handle, HMENU menu)
+{
+    win32::Window* window = win32::findWindow(handle);
+    if (!window || window->isChild())
+        return FALSE;
+    window->menu = menu;
+    if (menu)
+        win32::attachMenuBar(*window);
+    else
+        win32::detachMenuBar(*window);
+    // The outer rectangle stays; the client area gives the menu bar its room.
+    win32::applyGeometry(*window);
+    if (window->client)
+        window->client->resizeImage(QSize(win32::clientWidth(*window), win32::clientHeight(*window)),
+                                    win32::classBackgroundColor(*window));
+    InvalidateRect(handle, nullptr, TRUE);
+    return TRUE;
+}
+
+HMENU WINAPI GetSubMenu(HMENU menu, int position)
+{
+    const win32::Menu* found = win32::findMenu(menu);
+    if (!found || position < 0 || position >= static_cast<int>(found->entries.size()))
+        return nullptr;
+    return found->entries[static_cast<std::size_t>(position)].popup;
+}
+
+int WINAPI GetMenuItemCount(HMENU menu)
+{
+    const win32::Menu* found = win32::findMenu(menu);
+    return found ? static_cast<int>(found->entries.size()) : -1;
+}
+
+UINT WINAPI GetMenuItemID(HMENU menu, int position)
+{
+    const win32::Menu* found = win32::findMenu(menu);
+    if (!found || position < 0 || position >= static_cast<int>(found->entries.size()))
+        return static_cast<UINT>(-1);
+    const win32::MenuEntry& entry = found->entries[static_cast<std::size_t>(position)];
+    return entry.popup ? static_cast<UINT>(-1) : entry.id;
+}
+
+int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int bufferSize, UINT flags)
+{
+    const win32::MenuEntry* entry = win32::findEntry(menu, item, flags);
+    if (!entry)
+        return 0;
+    if (!buffer || bufferSize <= 0)
+        return static_cast<int>(entry->text.size());
+    return win32::copyToBuffer(entry->text, buffer, bufferSize);
+}
+
+BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR newId, LPCSTR newItem)
+{
+    win32::MenuEntry* entry = win32::findEntry(menu, position, flags);
+    if (!entry)
+        return FALSE;
+    entry->flags = flags & ~(MF_BYPOSITION | MF_CHANGE | MF_INSERT | MF_APPEND | MF_DELETE | MF_REMOVE);
+    if (flags & MF_POPUP) {
+        entry->popup = reinterpret_cast<HMENU>(newId);
+        entry->id = 0;
+    } else {
+        entry->popup = nullptr;
+        entry->id = static_cast<UINT>(newId);
+    }
+    entry->text = (flags & MF_SEPARATOR) ? std::string() : std::string(win32::ansiView(newItem));
+    win32::refreshMenuBars(menu);
+    return TRUE;
+}
+
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable)
+{
+    win32::MenuEntry* entry = win32::findEntry(menu, item, enable);
+    if (!entry)
+        return -1;
+    const UINT previous = entry->flags & (MF_GRAYED | MF_DISABLED);
+    entry->flags = (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+    win32::refreshMenuBars(menu);
+    return static_cast<BOOL>(previous);
+}
+
+BOOL WINAPI DrawMenuBar(HWND handle)
+{
+    win32::Window* window = win32::findWindow(handle);
+    if (!window || !window->menuBar)
+        return FALSE;
+    win32::rebuildMenuBar(*window);
+    return TRUE;
+}
+
+BOOL WINAPI DestroyMenu(HMENU menu)
+{
+    if (!win32::findMenu(menu))
+        return FALSE;
+    win32::destroyTree(menu);
+    return TRUE;
+}

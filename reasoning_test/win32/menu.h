@@ -1,0 +1,20 @@
+#pragma once
+
+// Menus: the platform's menu objects, and the Qt menu bar that shows a window's menu.
+
+#include "win32/windows_types.h"
+
+namespace win32 {
+
+struct Window;
+
+void attachMenuBar(Window& window);
+void detachMenuBar(Window& window);
+
+// Opens the pop-up of the window's menu bar whose mnemonic is the character (Alt with a
+// letter), or the first one for 0 (F10); false when none matches.
+bool openMenuFromKeyboard(HWND window, char mnemonic);
+
+void resetMenus();
+
+} // namespace win32

@@ -1,0 +1,12 @@
+#pragma once
+
+// Qt as the layer needs it: the application, the substitute for the dialog font, and
+// Qt's Russian translation, so that standard buttons read "OK" and "Отмена".
+
+namespace win32 {
+
+// Makes a QApplication when none exists yet; it lives until the process ends.
+void ensureQtApplication();
+void prepareQtApplication();
+
+} // namespace win32

@@ -1,0 +1,206 @@
+// Input for tests, sent as Qt events to the widget a keyboard or a mouse would reach, so
+// that it takes the same path as a user's.
+
+#include "win32/focus.h"
+#include "win32/keyboard_input.h"
+#include "win32/message_box.h"
+#include "win32/test_support.h"
+#include "win32/text_codec.h"
+#include "win32/user32.h"
+#include "win32/window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace win32::test {
+
+namespace {
+
+QWidget* keyboardTarget()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget* box = openMessageBox())
+        return box->focusWidget() ? box->focusWidget() : box;
+    if (QWidget* focus = focusWidgetOf(GetFocus()))
+        return focus;
+    // With no focus the keys go to the active window, as the platform sends them.
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+Qt::KeyboardModifiers qtModifiers(unsigned modifiers)
+{
+    Qt::KeyboardModifiers result;
+    if (modifiers & Shift)
+        result |= Qt::ShiftModifier;
+    if (modifiers & Control)
+        result |= Qt::ControlModifier;
+    if (modifiers & Alt)
+        result |= Qt::AltModifier;
+    return result;
+}
+
+void send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWidget* target = keyboardTarget();
+    if (!target)
+        return;
+    if (type == QEvent::KeyPress) {
+        QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
+        QCoreApplication::sendEvent(target, &override);
+    }
+    QKeyEvent event(type, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// Holding and letting go of modifier keys, as a keyboard reports them around a key.
+void pressModifiers(unsigned modifiers, bool press)
+{
+    const std::pair<unsigned, int> keys[] = {{Shift, Qt::Key_Shift}, {Control, Qt::Key_Control}, {Alt, Qt::Key_Alt}};
+    unsigned held = press ? 0 : modifiers;
+    for (const auto& [bit, key] : keys) {
+        if (!(modifiers & bit))
+            continue;
+        held = press ? held | bit : held & ~bit;
+        send(press ? QEvent::KeyPress : QEvent::KeyRelease, key, qtModifiers(held), QString());
+    }
+}
+
+// A key with the text a keyboard with the Russian layout gives for it.
+std::pair<int, QString> keyAndText(int virtualKey, unsigned modifiers)
+{
+    const QChar russian = russianLetterOnKey(virtualKey);
+    if (modifiers & Control) {
+        if (virtualKey >= 'A' && virtualKey <= 'Z')
+            return {virtualKey, QString(QChar(virtualKey - 'A' + 1))};
+        return {qtKeyForVirtualKey(virtualKey).value_or(Qt::Key_unknown), QString()};
+    }
+    if (!russian.isNull())
+        return {russian.unicode(), QString((modifiers & Shift) ? russian : russian.toLower())};
+    const Qt::Key key = qtKeyForVirtualKey(virtualKey).value_or(Qt::Key_unknown);
+    QString text;
+    if ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_SPACE)
+        text = QChar(virtualKey);
+    else if (virtualKey == VK_RETURN)
+        text = QStringLiteral("\r");
+    else if (virtualKey == VK_ESCAPE)
+        text = QChar(0x1B);
+    else if (virtualKey == VK_TAB)
+        text = QStringLiteral("\t");
+    else if (virtualKey == VK_BACK)
+        text = QChar(0x08);
+    const bool backTab = virtualKey == VK_TAB && (modifiers & Shift);
+    return {backTab ? Qt::Key_Backtab : key, text};
+}
+
+std::pair<int, unsigned> keyForCharacter(QChar character)
+{
+    const QChar capital = character.toUpper();
+    const unsigned shift = character.isUpper() ? Shift : NoModifier;
+    if (capital >= QLatin1Char('A') && capital <= QLatin1Char('Z'))
+        return {capital.unicode(), shift};
+    if (character == QLatin1Char('\n') || character == QLatin1Char('\r'))
+        return {Qt::Key_Return, NoModifier};
+    if (character == QLatin1Char('\t'))
+        return {Qt::Key_Tab, NoModifier};
+    return {capital.unicode(), shift};
+}
+
+QAction* findMenuAction(const QList<QAction*>& actions, UINT id)
+{
+    for (QAction* action : actions) {
+        if (action->menu()) {
+            if (QAction* inner = findMenuAction(action->menu()->actions(), id))
+                return inner;
+        } else if (!action->isSeparator() && action->data().isValid() && action->data().toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QMouseEvent mouseEvent(QEvent::Type type, QWidget* widget)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    return QMouseEvent(type, local, widget->mapToGlobal(local), Qt::LeftButton,
+                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+}
+
+} // namespace
+
+void pressKey(int virtualKey, unsigned modifiers)
+{
+    const auto [key, text] = keyAndText(virtualKey, modifiers);
+    pressModifiers(modifiers, true);
+    send(QEvent::KeyPress, key, qtModifiers(modifiers), text);
+    send(QEvent::KeyRelease, key, qtModifiers(modifiers), text);
+    pressModifiers(modifiers, false);
+}
+
+void typeText(const char* text)
+{
+    for (const QChar character : fromAnsi(text)) {
+        const auto [key, modifiers] = keyForCharacter(character);
+        const QString typed = character == QLatin1Char('\n') ? QStringLiteral("\r") : QString(character);
+        pressModifiers(modifiers, true);
+        send(QEvent::KeyPress, key, qtModifiers(modifiers), typed);
+        send(QEvent::KeyRelease, key, qtModifiers(modifiers), typed);
+        pressModifiers(modifiers, false);
+    }
+}
+
+void pasteText(const char* text)
+{
+    QGuiApplication::clipboard()->setText(fromAnsi(text));
+    pressKey('V', Control);
+}
+
+void click(HWND window)
+{
+    QWidget* widget = widgetOf(window);
+    if (!widget)
+        return;
+    QMouseEvent press = mouseEvent(QEvent::MouseButtonPress, widget);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release = mouseEvent(QEvent::MouseButtonRelease, widget);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+bool chooseMenuItem(HWND window, UINT id)
+{
+    const Window* found = findWindow(window);
+    if (!found || !found->menuBar)
+        return false;
+    QAction* action = findMenuAction(found->menuBar->actions(), id);
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
+int openMenuIndex(HWND window)
+{
+    const Window* found = findWindow(window);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!found || !found->menuBar || !popup)
+        return -1;
+    const QList<QAction*> actions = found->menuBar->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        if (actions.at(i)->menu() == popup)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void closeMenus()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+} // namespace win32::test

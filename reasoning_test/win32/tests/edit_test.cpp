@@ -1,0 +1,116 @@
+#include "layer_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace layer_test {
+namespace {
+
+class Edits : public LayerTest {
+protected:
+    Edits()
+    {
+        main = createTopLevel();
+        ShowWindow(main, SW_SHOW);
+    }
+
+    HWND field(DWORD style, int width)
+    {
+        const HWND created = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | style, 60, 220, width, 20, 273);
+        SetFocus(created);
+        return created;
+    }
+
+    static std::string text(HWND window)
+    {
+        char buffer[1000] = {};
+        SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
+        return buffer;
+    }
+
+    HWND main = nullptr;
+};
+
+TEST_F(Edits, UppercaseTurnsLatinAndRussianLettersIntoCapitals)
+{
+    const HWND answer = field(ES_UPPERCASE | ES_AUTOHSCROLL, 180);
+    win32::test::typeText("abc ёжик 12");
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "ABC ЁЖИК 12");
+    win32::test::pasteText("дом");
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "ABC ЁЖИК 12ДОМ");
+}
+
+TEST_F(Edits, WithoutAutoScrollTheFieldTakesOnlyWhatItsWidthShows)
+{
+    struct Row {
+        const char* name;
+        int width;
+        bool paste;
+    };
+    const Row rows[] = {
+        {"one cell, typed", 18, false},  {"one cell, pasted", 18, true},   {"four cells, typed", 72, false},
+        {"four cells, pasted", 72, true}, {"ten cells, typed", 180, false}, {"ten cells, pasted", 180, true},
+    };
+    const char* const input = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HWND answer = field(ES_UPPERCASE, row.width);
+        if (row.paste)
+            win32::test::pasteText(input);
+        else
+            win32::test::typeText(input);
+        win32::test::runUntilIdle();
+        const std::string taken = text(answer);
+        EXPECT_GE(taken.size(), static_cast<std::size_t>(row.width / 18));
+        EXPECT_LT(taken.size(), std::string(input).size());
+        DestroyWindow(answer);
+    }
+}
+
+TEST_F(Edits, AutoScrollTakesAnyLengthAndPastingStopsAtTheLineBreak)
+{
+    const HWND answer = field(ES_AUTOHSCROLL, 18);
+    win32::test::pasteText("длинное слово\r\nвторая строка");
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "длинное слово");
+}
+
+TEST_F(Edits, CaretKeysAndBackspaceEditTheText)
+{
+    const HWND answer = field(ES_UPPERCASE, 180);
+    win32::test::typeText("кот");
+    win32::test::pressKey(VK_LEFT);
+    win32::test::pressKey(VK_BACK);
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "КТ");
+    SetWindowTextA(answer, "дом");
+    EXPECT_EQ(text(answer), "дом");
+    EXPECT_EQ(GetWindowTextLengthA(answer), 3);
+}
+
+TEST_F(Edits, AReadOnlyMultiLineBoxWrapsScrollsAndTakesNoTyping)
+{
+    const HWND help = field(ES_MULTILINE | ES_READONLY | WS_VSCROLL, 200);
+    MoveWindow(help, 10, 10, 200, 60, TRUE);
+    std::string longText;
+    for (int i = 0; i < 40; ++i)
+        longText += "слово ";
+    SendMessageA(help, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(longText.c_str()));
+    win32::test::typeText("x");
+    win32::test::pasteText("y");
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(help).substr(0, 11), "слово слово");
+    EXPECT_EQ(text(help).size(), longText.size());
+    auto* box = qobject_cast<QPlainTextEdit*>(win32::test::widgetOf(help));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(box->wordWrapMode(), QTextOption::WordWrap);
+    EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
+}
+
+} // namespace
+} // namespace layer_test

@@ -1,0 +1,192 @@
+#include "layer_fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace layer_test {
+namespace {
+
+using win32::test::Alt;
+using win32::test::pressKey;
+using win32::test::Shift;
+
+class Keyboard : public LayerTest {
+protected:
+    Keyboard()
+    {
+        main = createTopLevel();
+        ShowWindow(main, SW_SHOW);
+    }
+
+    HWND button(const char* text, DWORD style, int id, int y)
+    {
+        return createChild(main, "button", text, WS_VISIBLE | style, 10, y, 80, 20, id);
+    }
+
+    HWND main = nullptr;
+};
+
+TEST_F(Keyboard, TabFollowsCreationOrderAndSkipsWhatCannotTakeIt)
+{
+    const HWND ok = button("OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 272, 10);
+    const HWND next = button("----->", BS_PUSHBUTTON | WS_TABSTOP, 275, 40);
+    button("no stop", BS_PUSHBUTTON, 280, 70);
+    const HWND hidden = button("hidden", BS_PUSHBUTTON | WS_TABSTOP, 281, 100);
+    ShowWindow(hidden, SW_HIDE);
+    const HWND disabled = button("disabled", BS_PUSHBUTTON | WS_TABSTOP, 282, 130);
+    EnableWindow(disabled, FALSE);
+    const HWND previous = button("<-----", BS_PUSHBUTTON | WS_TABSTOP, 276, 160);
+    const HWND field = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 190, 80, 20, 273);
+    SetFocus(main);
+    std::vector<HWND> visited;
+    const auto tab = [&](unsigned modifiers) {
+        return [&, modifiers] { pressKey(VK_TAB, modifiers); };
+    };
+    const auto note = [&] { visited.push_back(GetFocus()); };
+    runProgramLoop(main, nullptr, {tab(0), note, tab(0), note, tab(0), note, tab(0), note, tab(0), note, tab(Shift), note,
+                                   tab(Shift), note});
+    const std::vector<HWND> expected{ok, next, previous, field, ok, field, previous};
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(Keyboard, ArrowsMoveWithinARadioGroupAndCheckWhereTheyLand)
+{
+    constexpr DWORD Radio = BS_AUTORADIOBUTTON;
+    button("OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 272, 10);
+    const HWND first = button("1", Radio | WS_GROUP | WS_TABSTOP, 266, 140);
+    const HWND second = button("2", Radio, 267, 160);
+    const HWND third = button("3", Radio, 268, 180);
+    button("other group", BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 300, 220);
+    SetFocus(first);
+    std::vector<HWND> focus;
+    const auto note = [&] { focus.push_back(GetFocus()); };
+    runProgramLoop(main, nullptr, {[] { pressKey(VK_DOWN); }, note, [] { pressKey(VK_DOWN); }, note,
+                                   [] { pressKey(VK_DOWN); }, note, [] { pressKey(VK_UP); }, note});
+    const std::vector<HWND> expected{second, third, first, third};
+    EXPECT_EQ(focus, expected);
+    EXPECT_EQ(IsDlgButtonChecked(main, 268), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(main, 266), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(main, 267), BST_UNCHECKED);
+    const std::vector<int> clicked{267, 268, 266, 268};
+    EXPECT_EQ(commands(main), clicked);
+}
+
+TEST_F(Keyboard, TabIntoARadioGroupLandsOnTheCheckedButton)
+{
+    const HWND ok = button("OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 272, 10);
+    button("1", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 266, 140);
+    const HWND second = button("2", BS_AUTORADIOBUTTON, 267, 160);
+    CheckDlgButton(main, 267, BST_CHECKED);
+    SetFocus(ok);
+    HWND landed = nullptr;
+    runProgramLoop(main, nullptr, {[] { pressKey(VK_TAB); }, [&] { landed = GetFocus(); }});
+    EXPECT_EQ(landed, second);
+}
+
+struct EnterRow {
+    const char* name;
+    int focusId;
+    int key;
+    int command;
+};
+
+TEST_F(Keyboard, EnterAndEscBecomeCommands)
+{
+    button("OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 272, 10);
+    button("----->", BS_PUSHBUTTON | WS_TABSTOP, 275, 40);
+    createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_UPPERCASE, 10, 190, 80, 20, 273);
+    const EnterRow rows[] = {
+        {"Enter on OK sends its id", 272, VK_RETURN, 272},
+        {"Enter on another push button sends that one's id", 275, VK_RETURN, 275},
+        {"Enter in the answer field sends IDOK", 273, VK_RETURN, IDOK},
+        {"Enter on the main window sends IDOK", 0, VK_RETURN, IDOK},
+        {"Esc sends IDCANCEL", 273, VK_ESCAPE, IDCANCEL},
+    };
+    for (const EnterRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_received.clear();
+        SetFocus(row.focusId ? GetDlgItem(main, row.focusId) : main);
+        runProgramLoop(main, nullptr, {[&] { pressKey(row.key); }});
+        const std::vector<int> expected{row.command};
+        EXPECT_EQ(commands(main), expected);
+        char text[10] = {};
+        GetDlgItemTextA(main, 273, text, sizeof text);
+        EXPECT_STREQ(text, "");
+    }
+}
+
+TEST_F(Keyboard, AcceleratorsComeFirstWhateverHasTheFocus)
+{
+    const HWND field = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 190, 80, 20, 273);
+    const HACCEL accelerators = LoadAcceleratorsA(instance(), "mykeys");
+    ASSERT_NE(accelerators, nullptr);
+    SetFocus(field);
+    runProgramLoop(main, accelerators, {[] { pressKey('X', Alt); }, [] { pressKey(VK_F1); }});
+    const std::vector<int> expected{static_cast<int>(IdmExit), static_cast<int>(IdmHelp)};
+    EXPECT_EQ(commands(main), expected);
+    for (const Received& command : received(WM_COMMAND))
+        EXPECT_EQ(HIWORD(command.wParam), 1);
+    char text[10] = {};
+    GetWindowTextA(field, text, sizeof text);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(win32::test::openMenuIndex(main), -1);
+}
+
+TEST_F(Keyboard, AltWithAMnemonicAndF10OpenTheMenus)
+{
+    struct Row {
+        const char* name;
+        int key;
+        unsigned modifiers;
+        int menu;
+    };
+    const Row rows[] = {
+        {"Alt+Ф opens Файл", 'A', Alt, 0},
+        {"Alt+С opens Справка", 'C', Alt, 1},
+        {"F10 opens the first menu", VK_F10, 0, 0},
+        {"Alt+Ж matches no menu", VK_OEM_1, Alt, -1},
+    };
+    const HWND field = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 190, 80, 20, 273);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetFocus(field);
+        int open = -2;
+        runProgramLoop(main, nullptr, {[&] { pressKey(row.key, row.modifiers); },
+                                       [&] {
+                                           open = win32::test::openMenuIndex(main);
+                                           win32::test::closeMenus();
+                                       }});
+        EXPECT_EQ(open, row.menu);
+    }
+}
+
+TEST_F(Keyboard, AltF4AsksTheWindowToClose)
+{
+    onMessage(WM_CLOSE, [](HWND, UINT, WPARAM, LPARAM) -> std::optional<LRESULT> { return 0; });
+    SetFocus(main);
+    runProgramLoop(main, nullptr, {[] { pressKey(VK_F4, Alt); }});
+    EXPECT_EQ(received(WM_CLOSE).size(), 1u);
+}
+
+TEST_F(Keyboard, ADisabledWindowTakesNoInput)
+{
+    const HWND ok = button("OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 272, 10);
+    SetFocus(ok);
+    EnableWindow(main, FALSE);
+    runProgramLoop(main, nullptr, {[ok] { win32::test::click(ok); }, [] { pressKey(VK_RETURN); }});
+    EXPECT_TRUE(commands(main).empty());
+    EnableWindow(main, TRUE);
+    runProgramLoop(main, nullptr, {[ok] { win32::test::click(ok); }});
+    EXPECT_EQ(commands(main), std::vector<int>{272});
+}
+
+TEST_F(Keyboard, AnOpenMenuTakesItsOwnMnemonics)
+{
+    runProgramLoop(main, nullptr, {[] { pressKey('A', Alt); }, [] { pressKey('Y'); }});
+    const std::vector<int> expected{static_cast<int>(IdmOpen)};
+    EXPECT_EQ(commands(main), expected);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+} // namespace
+} // namespace layer_test

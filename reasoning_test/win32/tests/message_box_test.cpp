@@ -1,0 +1,87 @@
+#include "layer_fixture.h"
+
+namespace layer_test {
+namespace {
+
+using MessageBoxes = LayerTest;
+using win32::test::Box;
+
+TEST_F(MessageBoxes, TheResponderSeesWhatTheBoxShows)
+{
+    const HWND owner = createTopLevel();
+    ShowWindow(owner, SW_SHOW);
+    std::optional<Box> seen;
+    bool ownerEnabled = true;
+    win32::test::setResponder([&](const Box& box) {
+        seen = box;
+        ownerEnabled = IsWindowEnabled(owner);
+        return IDOK;
+    });
+    const int result = MessageBoxA(owner, "Вы действительно хотите выйти из программы?", "",
+                                   MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
+    EXPECT_EQ(result, IDOK);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->kind, win32::test::BoxKind::MessageBox);
+    EXPECT_EQ(seen->owner, owner);
+    EXPECT_EQ(seen->text, "Вы действительно хотите выйти из программы?");
+    EXPECT_EQ(seen->caption, "");
+    EXPECT_EQ(seen->icon, MB_ICONWARNING);
+    EXPECT_EQ(seen->buttons, MB_OKCANCEL);
+    EXPECT_EQ(seen->defaultButton, IDCANCEL);
+    const std::vector<std::string> texts{"OK", "Отмена"};
+    EXPECT_EQ(seen->buttonTexts, texts);
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(win32::test::boxesShown().size(), 1u);
+}
+
+struct AnswerRow {
+    const char* name;
+    UINT type;
+    int response;
+    int result;
+};
+
+TEST_F(MessageBoxes, EachWayOfClosingGivesItsResult)
+{
+    const AnswerRow rows[] = {
+        {"OK pressed", MB_OKCANCEL, IDOK, IDOK},
+        {"Cancel pressed", MB_OKCANCEL, IDCANCEL, IDCANCEL},
+        {"Esc on OK and Cancel", MB_OKCANCEL, win32::test::PressEscape, IDCANCEL},
+        {"close box on OK and Cancel", MB_OKCANCEL, win32::test::CloseBox, IDCANCEL},
+        {"Enter with Cancel the default", MB_OKCANCEL | MB_DEFBUTTON2, win32::test::PressEnter, IDCANCEL},
+        {"Enter with OK the default", MB_OKCANCEL, win32::test::PressEnter, IDOK},
+        {"Esc on OK alone", MB_OK, win32::test::PressEscape, IDOK},
+        {"close box on OK alone", MB_OK | MB_ICONERROR, win32::test::CloseBox, IDOK},
+    };
+    const HWND owner = createTopLevel();
+    for (const AnswerRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        win32::test::setResponder([&](const Box&) { return row.response; });
+        EXPECT_EQ(MessageBoxA(owner, "Текст", "Warning", row.type), row.result);
+    }
+    EXPECT_EQ(win32::test::unansweredBoxes(), 0);
+}
+
+TEST_F(MessageBoxes, ABoxWithoutAResponderIsClosedAndCounted)
+{
+    EXPECT_EQ(MessageBoxA(nullptr, "No Acceleraotrs Loaded", "Warning", MB_ICONERROR), IDOK);
+    EXPECT_EQ(win32::test::unansweredBoxes(), 1);
+    ASSERT_EQ(win32::test::boxesShown().size(), 1u);
+    EXPECT_EQ(win32::test::boxesShown().front().caption, "Warning");
+    EXPECT_EQ(win32::test::boxesShown().front().icon, MB_ICONERROR);
+}
+
+TEST_F(MessageBoxes, FocusReturnsToWhereItWas)
+{
+    const HWND owner = createTopLevel();
+    const HWND field = createChild(owner, "edit", "", WS_VISIBLE | WS_BORDER, 10, 10, 100, 20, 273);
+    ShowWindow(owner, SW_SHOW);
+    SetFocus(field);
+    win32::test::setResponder([](const Box&) { return IDOK; });
+    MessageBoxA(owner, "Текст", "", MB_OK);
+    EXPECT_EQ(GetFocus(), field);
+}
+
+} // namespace
+} // namespace layer_test

@@ -1,0 +1,75 @@
+// The resources of the layer's tests, declared as a program declares its own.
+
+#include "layer_fixture.h"
+
+namespace layer_test {
+
+namespace {
+
+constexpr win32::StringResource Strings[] = {
+    {1, "Какая из шести фигур подходит?"},
+    {2, "abcdef"},
+    {81, "ответ"},
+};
+
+constexpr win32::MenuItem FileMenu[] = {
+    {"&Начать тест", IdmOpen},
+    win32::MenuSeparator,
+    {"В&ыход\tAlt+X", IdmExit},
+};
+
+constexpr win32::MenuItem HelpMenu[] = {
+    {"&Помощь...\tF1", IdmHelp},
+    {"&О программе", IdmAbout},
+};
+
+constexpr win32::MenuItem MenuBar[] = {
+    win32::popup("&Файл", FileMenu),
+    win32::popup("&Справка", HelpMenu),
+};
+
+constexpr win32::MenuResource Menus[] = {{"Menu", MenuBar}};
+
+constexpr ACCEL Keys[] = {
+    {FVIRTKEY | FALT, 'X', IdmExit},
+    {FVIRTKEY, VK_F1, IdmHelp},
+};
+
+constexpr win32::AcceleratorResource Accelerators[] = {{"MYKEYS", Keys}};
+
+constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+
+constexpr win32::DialogControl AboutControls[] = {
+    {"button", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 26, 63, 48, 15},
+    {"static", "TASK1", IDC_STATIC, SS_BITMAP, 25, 13, 0, 0},
+};
+
+constexpr win32::DialogControl HelpControls[] = {
+    {"button", "Close", IDOK, BS_PUSHBUTTON | WS_TABSTOP, 11, 147, 144, 14},
+    {"static", "IconIQ", IDC_STATIC, SS_ICON | WS_GROUP, 13, 9, 16, 16},
+    {"edit", "", IdcHelpText, ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 6, 34, 154, 106},
+};
+
+constexpr win32::DialogResource Dialogs[] = {
+    {"AboutAuthor", DialogStyle, "Об авторе...", "MS Sans Serif", 8, 18, 18, 100, 90, AboutControls},
+    {"HelpBox", DialogStyle, "Помощь", "MS Sans Serif", 8, 18, 18, 166, 169, HelpControls},
+};
+
+} // namespace
+
+const win32::ResourceModule& testModule()
+{
+    static const std::string task1 = testBitmapPath("TASK1");
+    static const std::string task11 = testBitmapPath("TASK11");
+    static const win32::BitmapResource bitmaps[] = {{"TASK1", task1.c_str()}, {"TASK11", task11.c_str()}};
+    static const win32::IconResource icons[] = {{"IconIQ", task1.c_str()}};
+    static const win32::ResourceModule module{.strings = Strings,
+                                              .bitmaps = bitmaps,
+                                              .icons = icons,
+                                              .menus = Menus,
+                                              .accelerators = Accelerators,
+                                              .dialogs = Dialogs};
+    return module;
+}
+
+} // namespace layer_test

@@ -1,0 +1,126 @@
+#include "win32/waiting.h"
+
+#include "win32/message_loop.h"
+#include "win32/message_queue.h"
+
+#include <cstdio>
+#include <deque>
+
+namespace win32 {
+
+namespace {
+
+constexpr int KeepOpenLimit = 100;
+constexpr int ForceCloseLimit = 2 * KeepOpenLimit;
+
+struct WaitingState {
+    bool testMode = false;
+    test::Responder responder;
+    std::deque<std::function<void()>> steps;
+    bool stalled = false;
+    std::vector<test::Box> boxes;
+    int unanswered = 0;
+};
+
+WaitingState& state()
+{
+    static WaitingState waiting;
+    return waiting;
+}
+
+void closeUnanswered(OpenBox& box, BoxWait& wait)
+{
+    if (!wait.unanswered) {
+        wait.unanswered = true;
+        ++state().unanswered;
+        std::fprintf(stderr, "win32 test: a box was left unanswered and is closed with Esc: %s\n",
+                     box.view().caption.c_str());
+    }
+    if (wait.idleCalls > ForceCloseLimit)
+        box.forceClose();
+    else
+        box.respond(test::PressEscape);
+}
+
+} // namespace
+
+bool programLoopIdle()
+{
+    WaitingState& waiting = state();
+    if (!waiting.testMode)
+        return waitForEvents();
+    if (waiting.steps.empty()) {
+        // A test's program would wait for a user who never comes: it is ended instead.
+        waiting.stalled = true;
+        postQuit(0);
+        return true;
+    }
+    const std::function<void()> step = std::move(waiting.steps.front());
+    waiting.steps.pop_front();
+    const LoopFrame frame(LoopKind::Program, [](MSG&) {});
+    step();
+    return true;
+}
+
+bool modalLoopIdle(OpenBox& box, BoxWait& wait)
+{
+    WaitingState& waiting = state();
+    if (!waiting.testMode)
+        return waitForEvents();
+    if (++wait.idleCalls == 1)
+        waiting.boxes.push_back(box.view());
+    if (!waiting.responder || wait.idleCalls > KeepOpenLimit) {
+        closeUnanswered(box, wait);
+        return true;
+    }
+    // The responder may be called again for a box it opens itself, so it is copied.
+    const test::Responder responder = waiting.responder;
+    const int response = responder(box.view());
+    if (response != test::KeepOpen)
+        box.respond(response);
+    return true;
+}
+
+void setTestMode(bool on) { state().testMode = on; }
+
+bool testMode() { return state().testMode; }
+
+void resetWaiting()
+{
+    const bool mode = state().testMode;
+    state() = WaitingState{};
+    state().testMode = mode;
+}
+
+} // namespace win32
+
+namespace win32::test {
+
+void whenIdle(std::vector<std::function<void()>> steps)
+{
+    auto& queue = state().steps;
+    for (auto& step : steps)
+        queue.push_back(std::move(step));
+}
+
+bool stalled() { return state().stalled; }
+
+void setResponder(Responder responder) { state().responder = std::move(responder); }
+
+Responder replies(std::vector<int> answers)
+{
+    auto remaining = std::make_shared<std::deque<int>>(answers.begin(), answers.end());
+    return [remaining](const Box&) {
+        if (remaining->empty())
+            return KeepOpen;
+        const int answer = remaining->front();
+        remaining->pop_front();
+        return answer;
+    };
+}
+
+const std::vector<Box>& boxesShown() { return state().boxes; }
+
+int unansweredBoxes() { return state().unanswered; }
+
+} // namespace win32::test
