@@ -19,26 +19,17 @@ Form1::Form1()
 
     const forms::Picture hand = forms::LoadResPicture("hand.cur");
 
-    Picture1.Left = 0;
-    Picture1.Top = 0;
-    Picture1.Width = 4815;
-    Picture1.Height = 3615;
+    Picture1.Move(0, 0, 4815, 3615);
     Picture1.TabIndex = 0;
     Picture1.Picture = forms::LoadResPicture("title.bmp");
 
-    Picture2.Left = 0;
-    Picture2.Top = 0;
-    Picture2.Width = 4815;
-    Picture2.Height = 3615;
+    Picture2.Move(0, 0, 4815, 3615);
     Picture2.TabIndex = 4;
     Picture2.Visible = false;
     Picture2.Picture = forms::LoadResPicture("introduction.bmp");
 
     Command1.Caption = "Начать";
-    Command1.Left = 4920;
-    Command1.Top = 120;
-    Command1.Width = 1575;
-    Command1.Height = 1215;
+    Command1.Move(4920, 120, 1575, 1215);
     Command1.TabIndex = 1;
     Command1.Font = bookmanOldStyle(14.25, true);
     Command1.MouseIcon = hand;
@@ -46,10 +37,7 @@ Form1::Form1()
     Command1.Click = [this] { Command1_Click(); };
 
     Command2.Caption = "Немного о квиронике";
-    Command2.Left = 4920;
-    Command2.Top = 1680;
-    Command2.Width = 1575;
-    Command2.Height = 1215;
+    Command2.Move(4920, 1680, 1575, 1215);
     Command2.TabIndex = 2;
     Command2.Font = bookmanOldStyle(9.75, true);
     Command2.MouseIcon = hand;
@@ -57,10 +45,7 @@ Form1::Form1()
     Command2.Click = [this] { Command2_Click(); };
 
     Command3.Caption = "Выйти";
-    Command3.Left = 5040;
-    Command3.Top = 3240;
-    Command3.Width = 1455;
-    Command3.Height = 375;
+    Command3.Move(5040, 3240, 1455, 375);
     Command3.TabIndex = 3;
     Command3.Font = bookmanOldStyle(12, true);
     Command3.Click = [this] { Command3_Click(); };

@@ -56,6 +56,15 @@ Control::~Control()
     delete m_widget;
 }
 
+void Control::Move(int left, int top, int width, int height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    place();
+}
+
 QWidget* Control::widget() const
 {
     return m_widget;

@@ -36,6 +36,9 @@ public:
     Property<OLE_COLOR> BackColor;
     Property<StdFont> Font;
 
+    // Places the control in one step, as the four position properties would.
+    void Move(int left, int top, int width, int height);
+
     QWidget* widget() const;
 
 protected:
