@@ -1,0 +1,68 @@
+#include "program_run.h"
+
+#include "resources/resource_ids.h"
+#include "task_bank.h"
+
+using namespace win32::test;
+
+namespace {
+
+struct StartWay {
+    const char* name;
+    Step start;
+};
+
+class StartingTest : public ProgramTest, public ::testing::WithParamInterface<StartWay> {};
+
+TEST_P(StartingTest, ShowsTaskOneWithAFreshClockAndTheMainMenuItem)
+{
+    run({GetParam().start, check([] {
+             EXPECT_EQ(title(), taskTitle(1, 40));
+             EXPECT_EQ(barPosition(), 0);
+             EXPECT_EQ(menuText(IDM_MAINMENU), "Главное Меню");
+             EXPECT_EQ(menuText(IDM_STARTTEST), "<none>");
+             EXPECT_EQ(control(IDM_STARTTEST), nullptr);
+             EXPECT_NE(control(IDC_CHOICE1 + 5), nullptr);
+             EXPECT_NE(shownPictureWindow(), nullptr);
+         })});
+    EXPECT_TRUE(boxesShown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, StartingTest,
+                         ::testing::Values(StartWay{"ByThePicture", startByPicture()},
+                                           StartWay{"ByTheMenuItem", startByMenu()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FullRun {
+    const char* name;
+    bool (*rightOn)(int task);
+    const char* score;
+};
+
+class FullRunTest : public ProgramTest, public ::testing::WithParamInterface<FullRun> {};
+
+// The fortieth OK ends the run at once: the result is painted, the title is the program's
+// again, and thirty more minutes bring no time-out, because the timer is stopped.
+TEST_P(FullRunTest, EndsAtTheFortiethAnswerWithItsScore)
+{
+    const FullRun& row = GetParam();
+    run(Steps{startByMenu()} + answerAll(row.rightOn) +
+        Steps{check([&] {
+                  EXPECT_EQ(title(), "Vantrel");
+                  EXPECT_EQ(paintedScore(), row.score);
+                  EXPECT_EQ(barPosition(), -1);
+                  EXPECT_EQ(control(IDC_OK), nullptr);
+                  EXPECT_EQ(menuText(IDM_MAINMENU), "Главное Меню");
+              }),
+              wait(std::chrono::minutes(30)), check([] { EXPECT_TRUE(boxesShown().empty()); })});
+    EXPECT_TRUE(stalled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, FullRunTest,
+    ::testing::Values(FullRun{"AllFortyRightGive172", [](int) { return true; }, "172"},
+                      FullRun{"AllFortyWrongGive72", [](int) { return false; }, "72"},
+                      FullRun{"TwentyRightGive122", [](int task) { return task % 2 == 1; }, "122"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
