@@ -28,6 +28,10 @@ struct QueueState {
 
 QueueState g_queue;
 
+// GCC 12 at -O2 takes the QString inside the nested optional for uninitialised when
+// the message is copied out; it is not, and the warning is switched off here only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 std::optional<QueuedMessage> takeFrom(std::deque<QueuedMessage>& queue,
                                       const std::function<bool(const MSG&)>& accepts, bool remove)
 {
@@ -41,6 +45,7 @@ std::optional<QueuedMessage> takeFrom(std::deque<QueuedMessage>& queue,
     }
     return std::nullopt;
 }
+#pragma GCC diagnostic pop
 
 } // namespace
 
