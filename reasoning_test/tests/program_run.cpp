@@ -157,19 +157,15 @@ Step press(int id)
     return [id] { click(control(id)); };
 }
 
-// On the offscreen platform the layer's click() lands in the middle of a window, which for
-// a wide radio button is beside its label, where Qt takes no click; BM_CLICK is the
-// platform's own click of a button.
 void clickChoice(int k)
 {
-    SendMessageA(control(IDC_CHOICE1 + k - 1), BM_CLICK, 0, 0);
+    click(control(IDC_CHOICE1 + k - 1));
 }
 
-// A click into the field gives it the focus on the platform; on the offscreen platform the
-// layer's click() does not move the focus, so the focus is set.
+// A click into the field gives it the focus, as a user's would.
 void typeInto(HWND field, const char* text)
 {
-    SetFocus(field);
+    click(field);
     typeText(text);
 }
 
@@ -189,11 +185,7 @@ Step enterAnswer(bool right)
         int task = shownTask();
         std::string key = answerKey(task);
         const char* answer = right ? key.c_str() : "ъ";
-        if (taskEntry(task).answerMode == AnswerTyped && taskEntry(task).count == 1) {
-            // On the offscreen platform the layer's one-cell field is narrower in its font
-            // than the widest capitals (it refuses "Ш"), so a one-letter answer is set.
-            SetWindowTextA(control(IDC_ANSWER), answer);
-        } else if (taskEntry(task).answerMode == AnswerTyped) {
+        if (taskEntry(task).answerMode == AnswerTyped) {
             typeInto(control(IDC_ANSWER), answer);
         } else {
             int k = std::stoi(key);

@@ -125,6 +125,14 @@ public:
             event->accept();
             return true;
         }
+        if (type == QEvent::MouseButtonPress) {
+            // The platform's edit and button controls take the focus on a button press,
+            // whether or not the window system has activated their window yet.
+            const QWidget* widget = focusWidgetOf(window);
+            if (widget && (widget->focusPolicy() & Qt::ClickFocus) && GetFocus() != window)
+                SetFocus(window);
+            return false;
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
             type != QEvent::FocusIn)
             return false;

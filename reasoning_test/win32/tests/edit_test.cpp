@@ -69,6 +69,20 @@ TEST_F(Edits, WithoutAutoScrollTheFieldTakesOnlyWhatItsWidthShows)
     }
 }
 
+TEST_F(Edits, AClickGivesTheFieldTheFocusAndTypingReachesIt)
+{
+    const HWND answer = field(ES_UPPERCASE, 180);
+    const HWND other = field(ES_UPPERCASE, 180);
+    ASSERT_EQ(GetFocus(), other);
+    win32::test::click(answer);
+    win32::test::runUntilIdle();
+    EXPECT_EQ(GetFocus(), answer);
+    win32::test::typeText("да");
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "ДА");
+    EXPECT_EQ(text(other), "");
+}
+
 TEST_F(Edits, AutoScrollTakesAnyLengthAndPastingStopsAtTheLineBreak)
 {
     const HWND answer = field(ES_AUTOHSCROLL, 18);
