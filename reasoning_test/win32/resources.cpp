@@ -57,40 +57,45 @@ bool resourceNameMatches(LPCSTR requested, const char* entryName)
     return fromAnsi(requested).compare(fromAnsi(entryName), Qt::CaseInsensitive) == 0;
 }
 
-const BitmapResource* findBitmapResource(HINSTANCE instance, LPCSTR name)
+namespace {
+
+template <typename Entry>
+const Entry* findInModule(HINSTANCE instance, std::span<const Entry> ResourceModule::*table, LPCSTR name)
 {
     const ResourceModule* module = moduleOf(instance);
-    return module ? findNamed(module->bitmaps, name) : nullptr;
+    return module ? findNamed(module->*table, name) : nullptr;
+}
+
+} // namespace
+
+const BitmapResource* findBitmapResource(HINSTANCE instance, LPCSTR name)
+{
+    return findInModule(instance, &ResourceModule::bitmaps, name);
 }
 
 const IconResource* findIconResource(HINSTANCE instance, LPCSTR name)
 {
-    const ResourceModule* module = moduleOf(instance);
-    return module ? findNamed(module->icons, name) : nullptr;
+    return findInModule(instance, &ResourceModule::icons, name);
 }
 
 const CursorResource* findCursorResource(HINSTANCE instance, LPCSTR name)
 {
-    const ResourceModule* module = moduleOf(instance);
-    return module ? findNamed(module->cursors, name) : nullptr;
+    return findInModule(instance, &ResourceModule::cursors, name);
 }
 
 const MenuResource* findMenuResource(HINSTANCE instance, LPCSTR name)
 {
-    const ResourceModule* module = moduleOf(instance);
-    return module ? findNamed(module->menus, name) : nullptr;
+    return findInModule(instance, &ResourceModule::menus, name);
 }
 
 const AcceleratorResource* findAcceleratorResource(HINSTANCE instance, LPCSTR name)
 {
-    const ResourceModule* module = moduleOf(instance);
-    return module ? findNamed(module->accelerators, name) : nullptr;
+    return findInModule(instance, &ResourceModule::accelerators, name);
 }
 
 const DialogResource* findDialogResource(HINSTANCE instance, LPCSTR name)
 {
-    const ResourceModule* module = moduleOf(instance);
-    return module ? findNamed(module->dialogs, name) : nullptr;
+    return findInModule(instance, &ResourceModule::dialogs, name);
 }
 
 } // namespace win32
