@@ -136,16 +136,21 @@ TEST_F(Windows, TheStatementButtonsCarryTheTooltip)
     EXPECT_EQ(Form2->exite.widget()->toolTip(), "");
 }
 
-TEST_F(Windows, TheQuestionnaireOpensWithTheFocusOnExitSoThatSpaceEndsTheProgram)
+class PressKeys : public Windows, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(PressKeys, TheQuestionnaireOpensWithTheFocusOnExitSoThatTheKeyEndsTheProgram)
 {
     openQuestionnaire();
     EXPECT_EQ(Form2->Caption.value(), "Тест-Квирон");
     EXPECT_TRUE(Form2->widget()->isVisible());
     EXPECT_FALSE(Form1->widget()->isVisible());
     ASSERT_EQ(focused(), Form2->exite.widget());
-    pressKey(Qt::Key_Space);
+    pressKey(GetParam());
     EXPECT_TRUE(end.called());
 }
+
+INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, PressKeys, ::testing::Values(Qt::Key_Space, Qt::Key_Return),
+                         [](const auto& info) { return info.param == Qt::Key_Space ? "Space" : "Enter"; });
 
 TEST_F(Windows, TheDescriptionCoversTheStatementsWhichStayEnabledAndInTheTabOrder)
 {
