@@ -72,27 +72,20 @@ public:
         return test::Box{test::BoxKind::Dialog, m_dialog, m_owner, caption, {}, 0, 0, IDOK, {}, m_templateName};
     }
 
-    void respond(int response) override
+    void forceClose() override { EndDialog(m_dialog, IDCANCEL); }
+
+protected:
+    void closeBox() override
     {
-        switch (response) {
-        case test::PressEnter:
-            test::pressKey(VK_RETURN);
-            return;
-        case test::PressEscape:
-            test::pressKey(VK_ESCAPE);
-            return;
-        case test::CloseBox:
-            if (const Window* window = findWindow(m_dialog); window && window->surface)
-                window->surface->close();
-            return;
-        default:
-            if (const HWND control = GetDlgItem(m_dialog, response))
-                test::click(control);
-            return;
-        }
+        if (const Window* window = findWindow(m_dialog); window && window->surface)
+            window->surface->close();
     }
 
-    void forceClose() override { EndDialog(m_dialog, IDCANCEL); }
+    void press(int id) override
+    {
+        if (const HWND control = GetDlgItem(m_dialog, id))
+            test::click(control);
+    }
 
 private:
     HWND m_dialog;

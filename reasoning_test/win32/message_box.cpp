@@ -115,30 +115,20 @@ public:
         return box;
     }
 
-    void respond(int response) override
-    {
-        switch (response) {
-        case test::PressEnter:
-            test::pressKey(VK_RETURN);
-            return;
-        case test::PressEscape:
-            test::pressKey(VK_ESCAPE);
-            return;
-        case test::CloseBox:
-            m_box.close();
-            return;
-        default:
-            for (const BoxButton& button : m_buttons)
-                if (button.result == response)
-                    m_box.button(button.button)->click();
-            return;
-        }
-    }
-
     void forceClose() override
     {
         m_forced = true;
         m_finished = true;
+    }
+
+protected:
+    void closeBox() override { m_box.close(); }
+
+    void press(int id) override
+    {
+        for (const BoxButton& button : m_buttons)
+            if (button.result == id)
+                m_box.button(button.button)->click();
     }
 
 private:

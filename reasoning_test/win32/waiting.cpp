@@ -2,6 +2,7 @@
 
 #include "win32/message_loop.h"
 #include "win32/message_queue.h"
+#include "win32/user32.h"
 
 #include <cstdio>
 #include <deque>
@@ -43,6 +44,24 @@ void closeUnanswered(OpenBox& box, BoxWait& wait)
 }
 
 } // namespace
+
+void OpenBox::respond(int response)
+{
+    switch (response) {
+    case test::PressEnter:
+        test::pressKey(VK_RETURN);
+        return;
+    case test::PressEscape:
+        test::pressKey(VK_ESCAPE);
+        return;
+    case test::CloseBox:
+        closeBox();
+        return;
+    default:
+        press(response);
+        return;
+    }
+}
 
 bool programLoopIdle()
 {

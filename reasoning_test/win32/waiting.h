@@ -14,9 +14,16 @@ public:
     virtual ~OpenBox() = default;
     virtual test::Box view() const = 0;
     // Acts on a responder's answer (a button or control id, or PressEnter and the others).
-    virtual void respond(int response) = 0;
+    // Enter and Esc go through the keyboard, as a user's would.
+    void respond(int response);
     // Ends the box as cancelled when its responder never closes it.
     virtual void forceClose() = 0;
+
+protected:
+    // The close box of the box's frame.
+    virtual void closeBox() = 0;
+    // A click on the button or control with this id.
+    virtual void press(int id) = 0;
 };
 
 // How long a box has waited: the idle rounds of its loop, and whether the layer took it
