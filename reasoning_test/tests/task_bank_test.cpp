@@ -320,6 +320,29 @@ TEST_F(TaskBankTest, AnswersHaveTheFormOfTheirTask)
     }
 }
 
+// Task 26 asks which word cannot be made from the letters of КАРАНДАШ, each letter taken
+// as often as it occurs there: the key must be the one word that needs more of some letter.
+TEST_F(TaskBankTest, OnlyTheKeyedWordCannotBeMadeFromTheLettersOfKarandash)
+{
+    auto letterCounts = [](const std::string& word) {
+        std::multiset<char> counts;
+        for (char c : toCapitals(word))
+            counts.insert(c);
+        return counts;
+    };
+    const std::multiset<char> source = letterCounts("КАРАНДАШ");
+    std::vector<int> impossible;
+    const std::vector<std::string> words = splitAtBlanks(body(26));
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::multiset<char> needed = letterCounts(words[k]);
+        bool fits = std::all_of(needed.begin(), needed.end(),
+                                [&](char c) { return needed.count(c) <= source.count(c); });
+        if (!fits)
+            impossible.push_back(static_cast<int>(k) + 1);
+    }
+    EXPECT_EQ(impossible, std::vector<int>{std::stoi(answer(26))});
+}
+
 TEST_F(TaskBankTest, ResponsesMatchTheAnswerAsTheControllerCompares)
 {
     for (int n = 1; n <= TaskCount; ++n) {
