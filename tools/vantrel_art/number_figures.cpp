@@ -35,12 +35,13 @@ void drawNumberTriangle(QPainter &painter, const QRectF &area, const NumberTrian
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(QPolygonF{apex, QPointF(cx - halfBase, base), QPointF(cx + halfBase, base)});
 
+    // The corner numbers sit well inside their corners, clear of both sides.
     const qreal h = base - apex.y();
-    drawEntry(painter, boxAround(QPointF(cx, apex.y() + 0.34 * h), 20, 16), t.top, 13);
-    drawEntry(painter, boxAround(QPointF(cx - 0.5 * halfBase, base - 0.12 * h), 20, 16), t.left, 13);
-    drawEntry(painter, boxAround(QPointF(cx + 0.5 * halfBase, base - 0.12 * h), 20, 16), t.right, 13);
+    drawEntry(painter, boxAround(QPointF(cx, apex.y() + 0.40 * h), 20, 16), t.top, 13);
+    drawEntry(painter, boxAround(QPointF(cx - 0.40 * halfBase, base - 0.17 * h), 20, 16), t.left, 13);
+    drawEntry(painter, boxAround(QPointF(cx + 0.40 * halfBase, base - 0.17 * h), 20, 16), t.right, 13);
 
-    const QRectF middle = boxAround(QPointF(cx, apex.y() + 0.64 * h), 28, 19);
+    const QRectF middle = boxAround(QPointF(cx, apex.y() + 0.66 * h), 28, 19);
     drawEntry(painter, middle, t.middle, 15);
 }
 
@@ -54,10 +55,12 @@ void drawQuarteredCircle(QPainter &painter, QPointF centre, qreal radius,
     painter.setPen(QPen(ink::figure, 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(centre - QPointF(radius, 0), centre + QPointF(radius, 0));
     painter.drawLine(centre - QPointF(0, radius), centre + QPointF(0, radius));
-    const qreal offset = radius * 0.45;
+    // Each digit sits at the centre of the largest circle that fits in its quarter (0.41 of
+    // the radius out from both lines) and is small enough to clear both lines and the rim.
+    const qreal offset = radius * 0.41;
     const std::array<QPointF, 4> places{{{-offset, -offset}, {offset, -offset}, {-offset, offset}, {offset, offset}}};
     for (int i = 0; i < 4; ++i)
-        drawEntry(painter, boxAround(centre + places[i], 20, 20), digits[i], 16);
+        drawEntry(painter, boxAround(centre + places[i], 20, 20), digits[i], 13);
 }
 
 } // namespace
@@ -116,8 +119,9 @@ QImage drawTask21()
     QPainter painter(&image);
     preparePainter(painter);
 
-    constexpr int cardWidth = 50;
-    constexpr int gap = 6;
+    // Narrow gaps leave the cards as wide as the picture allows, for the two-digit numbers.
+    constexpr int cardWidth = 52;
+    constexpr int gap = 3;
     constexpr int left = (width - 4 * cardWidth - 3 * gap) / 2;
     for (int i = 0; i < 4; ++i) {
         const QRect card(left + i * (cardWidth + gap), 4, cardWidth, height - 8);
@@ -129,9 +133,10 @@ QImage drawTask21()
         painter.setPen(QPen(ink::figure, 2, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(card.left(), middle), QPointF(card.left() + cardWidth, middle));
         painter.drawLine(QPointF(centre, card.top()), QPointF(centre, middle));
-        const QRectF upperLeft(card.left(), card.top(), cardWidth / 2, middle - card.top());
-        drawEntry(painter, upperLeft, cards[i][0], 13);
-        drawEntry(painter, upperLeft.translated(cardWidth / 2, 0), cards[i][1], 13);
+        // The upper numbers are centred between the inner edges of the lines round them.
+        const QRectF upperLeft(card.left() + 2, card.top() + 2, cardWidth / 2 - 3, middle - card.top() - 3);
+        drawEntry(painter, upperLeft, cards[i][0], 12);
+        drawEntry(painter, upperLeft.translated(cardWidth / 2 - 1, 0), cards[i][1], 12);
         drawEntry(painter, QRectF(card.left(), middle, cardWidth, card.top() + card.height() - middle), cards[i][2], 15);
     }
     return image;
@@ -147,7 +152,8 @@ QImage drawTask34()
     QPainter painter(&image);
     preparePainter(painter);
 
-    // One strip of six cells with shared borders.
+    // One strip of six cells with shared borders. The borders between the cells are thin,
+    // so that the two-digit numbers have room on both sides.
     constexpr int cell = 24;
     constexpr int cellHeight = 32;
     constexpr int left = (width - 6 * cell) / 2;
@@ -155,11 +161,11 @@ QImage drawTask34()
     painter.setPen(QPen(ink::figure, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(strokeInside(QRect(left - 1, top, 6 * cell + 2, cellHeight), 2));
-    painter.setPen(QPen(ink::figure, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(ink::figure, 1, Qt::SolidLine, Qt::FlatCap));
     for (int i = 1; i < 6; ++i)
-        painter.drawLine(QPointF(left + i * cell, top), QPointF(left + i * cell, top + cellHeight));
+        painter.drawLine(QPointF(left + i * cell + 0.5, top), QPointF(left + i * cell + 0.5, top + cellHeight));
     for (int i = 0; i < 6; ++i)
-        drawEntry(painter, QRectF(left + i * cell, top, cell, cellHeight), series[i], 13);
+        drawEntry(painter, QRectF(left + i * cell, top, cell, cellHeight), series[i], 12);
     return image;
 }
 
