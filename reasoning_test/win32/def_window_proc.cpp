@@ -1,5 +1,6 @@
 // The default handling of messages that a window procedure passes on.
 
+#include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/geometry.h"
 #include "win32/menu.h"
@@ -19,8 +20,10 @@ void setText(Window& window, LPCSTR text)
     window.text = win32::ansiView(text);
     if (window.control)
         window.control->textChanged(window);
-    else if (!window.isChild() && window.surface)
+    else if (!window.isChild() && window.surface) {
         window.surface->setWindowTitle(win32::fromAnsi(window.text));
+        win32::captionChanged(window);
+    }
 }
 
 LRESULT systemCommand(HWND handle, WPARAM command, LPARAM lParam)

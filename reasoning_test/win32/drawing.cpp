@@ -1,5 +1,6 @@
 // Drawing through device contexts: text, rectangles and bitmaps.
 
+#include "win32/accessibility.h"
 #include "win32/device_context.h"
 #include "win32/gdi32.h"
 #include "win32/gdi_objects.h"
@@ -126,6 +127,8 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format)
     QRect drawn;
     painter.drawText(area, flags, shown, &drawn);
     target.changed(drawn | area);
+    if (!context->memory)
+        win32::textPainted(context->window, (format & DT_NOPREFIX) ? shown : win32::plainName(shown), drawn);
     return drawn.height();
 }
 
@@ -164,6 +167,8 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
             return FALSE;
         painter.setCompositionMode(compositionFor(rasterOperation));
         painter.drawImage(area, *image, QRect(sourceX, sourceY, width, height));
+        if (!to->memory)
+            win32::picturePainted(to->window);
     }
     target.changed(area);
     return TRUE;

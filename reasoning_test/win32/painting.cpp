@@ -1,5 +1,6 @@
 #include "win32/painting.h"
 
+#include "win32/accessibility.h"
 #include "win32/device_context.h"
 #include "win32/gdi_objects.h"
 #include "win32/geometry.h"
@@ -113,6 +114,7 @@ HDC WINAPI BeginPaint(HWND handle, LPPAINTSTRUCT paint)
     window->eraseNeeded = false;
     const HDC dc = createWindowDC(handle, toQRect(area));
     recordBeginPaint(handle);
+    paintBegun(handle);
     *paint = PAINTSTRUCT{};
     paint->hdc = dc;
     paint->rcPaint = area;
@@ -122,9 +124,12 @@ HDC WINAPI BeginPaint(HWND handle, LPPAINTSTRUCT paint)
     return dc;
 }
 
-BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* paint)
+BOOL WINAPI EndPaint(HWND handle, const PAINTSTRUCT* paint)
 {
-    return paint && win32::releaseDC(paint->hdc) ? TRUE : FALSE;
+    if (!paint || !win32::releaseDC(paint->hdc))
+        return FALSE;
+    win32::paintEnded(handle);
+    return TRUE;
 }
 
 HDC WINAPI GetDC(HWND handle)

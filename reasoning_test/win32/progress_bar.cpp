@@ -1,8 +1,10 @@
 // The progress bar of the common controls, "msctls_progress32": a range (0 to 100 at
 // first), a position kept within it, and a step (10 at first).
 
+#include "win32/clock.h"
 #include "win32/comctl32.h"
 #include "win32/controls.h"
+#include "win32/progress_pace.h"
 #include "win32/user32.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
@@ -91,6 +93,9 @@ private:
     {
         m_bar->setRange(std::min(m_low, m_high), std::max(m_low, m_high));
         m_bar->setValue(m_position);
+        const QString description = m_pace.describe(clockNow(), std::min(m_low, m_high), std::max(m_low, m_high), m_position);
+        if (m_bar->accessibleDescription() != description)
+            m_bar->setAccessibleDescription(description);
     }
 
     QPointer<QProgressBar> m_bar;
@@ -98,6 +103,7 @@ private:
     int m_high = 100;
     int m_position = 0;
     int m_step = 10;
+    ProgressPace m_pace;
 };
 
 std::unique_ptr<Control> createProgressBar(Window& window) { return std::make_unique<ProgressBar>(window); }

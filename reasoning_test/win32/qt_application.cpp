@@ -1,5 +1,6 @@
 #include "win32/qt_application.h"
 
+#include "win32/accessibility.h"
 #include "win32/gdi_objects.h"
 #include "win32/keyboard_input.h"
 #include "win32/user32.h"
@@ -32,6 +33,7 @@ void prepareQtApplication()
     palette.setColor(QPalette::Button, systemColor(COLOR_BTNFACE));
     QApplication::setPalette(palette);
     ensureInputFilter();
+    installAccessibility();
 }
 
 void ensureQtApplication()

@@ -175,3 +175,48 @@ std::vector<HWND> children(HWND window);
 QWidget* widgetOf(HWND window);
 
 } // namespace win32::test
+
+// --- Accessibility --------------------------------------------------------------------
+
+namespace win32::test {
+
+// A window as assistive technology reads it through Qt's accessibility interfaces.
+struct AccessibleNode {
+    std::string role;        // as AT-SPI names it: "frame", "label", "radio button", ...
+    std::string name;        // Windows-1251
+    std::string description; // Windows-1251
+    std::string shortcut;    // Windows-1251
+    std::string value;       // the current value of a bar or slider, else empty
+    bool checked = false;
+    bool hidden = false;
+    std::vector<AccessibleNode> children;
+};
+
+enum class Hidden { Skip, Include };
+
+AccessibleNode accessibleTree(HWND window, Hidden hidden = Hidden::Skip);
+// The nodes of a tree, depth first, with a role (and a name, unless it is nullptr).
+std::vector<const AccessibleNode*> findNodes(const AccessibleNode& tree, const char* role, const char* name = nullptr);
+
+struct AccessibleEventRecord {
+    std::string kind; // "name-changed", "text-changed", "created", "destroyed", ...
+    std::string role; // of the object the event is about
+    std::string name; // its name when the event was sent, Windows-1251
+};
+
+// The events the layer sends while the log lives.
+class AccessibleEventLog {
+public:
+    AccessibleEventLog();
+    ~AccessibleEventLog();
+    AccessibleEventLog(const AccessibleEventLog&) = delete;
+    AccessibleEventLog& operator=(const AccessibleEventLog&) = delete;
+
+    const std::vector<AccessibleEventRecord>& events() const { return m_events; }
+    void clear() { m_events.clear(); }
+
+private:
+    std::vector<AccessibleEventRecord> m_events;
+};
+
+} // namespace win32::test

@@ -1,0 +1,179 @@
+#include "program_run.h"
+
+#include "resources/resource_ids.h"
+#include "shell.h"
+#include "task_bank.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+using namespace win32::test;
+
+namespace {
+
+class AccessibilityTest : public ProgramTest {};
+
+std::string prompt(int n)
+{
+    char text[TextBufferSize] = "";
+    loadPrompt(programInstance, n, text, TextBufferSize);
+    return text;
+}
+
+std::string body(int n)
+{
+    char text[TextBufferSize] = "";
+    loadBody(programInstance, n, text, TextBufferSize);
+    return text;
+}
+
+std::vector<std::string> names(const std::vector<const AccessibleNode*>& nodes)
+{
+    std::vector<std::string> found;
+    for (const AccessibleNode* node : nodes)
+        found.push_back(node->name);
+    return found;
+}
+
+std::vector<std::string> labels() { return names(findNodes(accessibleTree(vantrelWindow()), "label")); }
+
+// The nodes point into the tree, which the caller keeps.
+AccessibleNode mainTree() { return accessibleTree(vantrelWindow()); }
+
+// What every task shows besides its own controls: the frame named by the title, the three
+// buttons and the named time bar.
+void expectTaskFrame(int n)
+{
+    const AccessibleNode tree = mainTree();
+    EXPECT_EQ(tree.role, "frame");
+    EXPECT_EQ(tree.name, taskTitle(n, 40));
+    EXPECT_EQ(names(findNodes(tree, "push button")), (std::vector<std::string>{"OK", "----->", "<-----"}));
+    const auto bars = findNodes(tree, "progress bar");
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->name, "Индикатор прошедшего времени");
+    EXPECT_EQ(bars[0]->value, "0");
+    EXPECT_EQ(bars[0]->description, "Прошло 0 из 120");
+}
+
+TEST_F(AccessibilityTest, TheStartScreenIsAFrameWithANamedStartButtonAndPlainMenuItems)
+{
+    run({check([] {
+        const AccessibleNode tree = accessibleTree(vantrelWindow(), Hidden::Include);
+        EXPECT_EQ(tree.role, "frame");
+        EXPECT_EQ(tree.name, "Vantrel");
+        EXPECT_EQ(names(findNodes(tree, "push button")), std::vector<std::string>{"Начать тест"});
+        EXPECT_TRUE(findNodes(tree, "label").empty());
+        struct Item {
+            const char* name;
+            const char* shortcut;
+        };
+        for (const Item& item : {Item{"Файл", ""}, Item{"Начать тест", ""}, Item{"Выход", "Alt+X"},
+                                 Item{"Справка", ""}, Item{"Помощь...", "F1"}, Item{"Об авторе", ""}}) {
+            SCOPED_TRACE(item.name);
+            const auto found = findNodes(tree, "menu item", item.name);
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0]->shortcut, item.shortcut);
+        }
+    })});
+}
+
+TEST_F(AccessibilityTest, APictureTaskReadsItsPromptAndPointsToThePictureWindow)
+{
+    run({startByMenu(), check([] {
+             expectTaskFrame(1);
+             EXPECT_EQ(labels(), (std::vector<std::string>{prompt(1), "Индикатор прошедшего времени...",
+                                                           "СМ. РИСУНОК  --->"}));
+             const AccessibleNode tree = mainTree();
+             EXPECT_EQ(names(findNodes(tree, "radio button")), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+             EXPECT_TRUE(findNodes(tree, "check box").empty());
+             const AccessibleNode picture = accessibleTree(shownPictureWindow());
+             EXPECT_EQ(picture.role, "image");
+             EXPECT_EQ(picture.name, taskTitle(1, 40));
+         }),
+         choose(3), check([] {
+             const AccessibleNode tree = mainTree();
+             const auto choices = findNodes(tree, "radio button");
+             for (std::size_t k = 0; k < choices.size(); ++k)
+                 EXPECT_EQ(choices[k]->checked, k == 2) << k;
+         })});
+}
+
+TEST_F(AccessibilityTest, ATypedTaskReadsItsBodyAndNamesTheFieldByThePrompt)
+{
+    run({startByMenu(), press(IDC_NEXT), check([] {
+             expectTaskFrame(2);
+             EXPECT_EQ(labels(),
+                       (std::vector<std::string>{prompt(2), "Индикатор прошедшего времени...", body(2)}));
+             const AccessibleNode tree = mainTree();
+             const auto fields = findNodes(tree, "text");
+             ASSERT_EQ(fields.size(), 1u);
+             EXPECT_EQ(fields[0]->name, prompt(2));
+         })});
+}
+
+TEST_F(AccessibilityTest, AWordTaskOffersItsWordsAsRadioButtons)
+{
+    run({startByMenu(), press(IDC_NEXT), press(IDC_NEXT), check([] {
+             expectTaskFrame(3);
+             EXPECT_EQ(labels(), (std::vector<std::string>{prompt(3), "Индикатор прошедшего времени..."}));
+             std::vector<std::string> words;
+             std::string text = body(3);
+             for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+                 end = text.find(' ', start);
+                 words.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+             }
+             EXPECT_EQ(names(findNodes(accessibleTree(vantrelWindow()), "radio button")), words);
+         })});
+}
+
+TEST_F(AccessibilityTest, TheResultScreenReadsTheResultLineAndTheScore)
+{
+    run(Steps{startByMenu()} + answerAll([](int task) { return task <= 20; }) + Steps{check([] {
+            const AccessibleNode tree = mainTree();
+            EXPECT_EQ(tree.name, "Vantrel");
+            EXPECT_EQ(labels(), (std::vector<std::string>{"Ваш уровень интеллекта сотавил", "122"}));
+            EXPECT_TRUE(findNodes(tree, "progress bar").empty());
+        })});
+}
+
+TEST_F(AccessibilityTest, TheTimeBarTellsTicksAndMinutesLeft)
+{
+    run({startByMenu(), wait(75s), check([] {
+             const AccessibleNode tree = mainTree();
+             const auto bars = findNodes(tree, "progress bar");
+             ASSERT_EQ(bars.size(), 1u);
+             EXPECT_EQ(bars[0]->value, "5");
+             EXPECT_EQ(bars[0]->description, "Прошло 5 из 120, осталось 29 мин.");
+         }),
+         wait(28min + 30s), check([] {
+             const AccessibleNode tree = mainTree();
+             const auto bars = findNodes(tree, "progress bar");
+             ASSERT_EQ(bars.size(), 1u);
+             EXPECT_EQ(bars[0]->description, "Прошло 119 из 120, осталось 1 мин.");
+         })});
+}
+
+bool sent(const AccessibleEventLog& log, const char* kind, const char* role, const std::string& name)
+{
+    return std::any_of(log.events().begin(), log.events().end(), [&](const AccessibleEventRecord& event) {
+        return event.kind == kind && event.role == role && event.name == name;
+    });
+}
+
+TEST_F(AccessibilityTest, ATaskChangeAndTheResultAreAnnounced)
+{
+    AccessibleEventLog log;
+    run(Steps{startByMenu(), check([&] { log.clear(); }), press(IDC_NEXT), check([&] {
+            EXPECT_TRUE(sent(log, "name-changed", "frame", taskTitle(2, 40)));
+            EXPECT_TRUE(sent(log, "text-changed", "label", prompt(2)));
+            EXPECT_TRUE(sent(log, "name-changed", "label", prompt(2)));
+            log.clear();
+        })} +
+        answerAll([](int) { return false; }) + Steps{check([&] {
+            EXPECT_TRUE(sent(log, "name-changed", "frame", "Vantrel"));
+            EXPECT_TRUE(sent(log, "text-changed", "label", "Ваш уровень интеллекта сотавил"));
+            EXPECT_TRUE(sent(log, "text-changed", "label", "72"));
+        })});
+}
+
+} // namespace

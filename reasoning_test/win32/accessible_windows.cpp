@@ -1,0 +1,82 @@
+// Top-level windows and their client areas as assistive technology sees them.
+
+#include "win32/accessible_interfaces.h"
+
+#include "win32/dialog.h"
+#include "win32/painted_text.h"
+#include "win32/surfaces.h"
+#include "win32/text_codec.h"
+#include "win32/user32.h"
+#include "win32/window.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace win32 {
+
+namespace {
+
+// Qt takes a plain top-level widget for a client area ("filler"); the platform's
+// top-level windows are frames, its dialogs dialogs. A window without a caption that
+// shows only a picture is that picture, and since it has no caption of its own it bears
+// its owner's, the window it belongs to.
+class FrameInterface : public QAccessibleWidget {
+public:
+    FrameInterface(QWidget* surface, HWND window) : QAccessibleWidget(surface, QAccessible::Window), m_window(window) {}
+
+    QAccessible::Role role() const override
+    {
+        const Window* window = findWindow(m_window);
+        if (!window)
+            return QAccessible::Window;
+        if (isDialogClass(*window->windowClass))
+            return QAccessible::Dialog;
+        if ((window->style & WS_CAPTION) != WS_CAPTION && paintedOnlyPictures(window->client))
+            return QAccessible::Graphic;
+        return QAccessible::Window;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        const Window* window = findWindow(m_window);
+        if (kind != QAccessible::Name || !text.isEmpty() || !window || (window->style & WS_CAPTION) == WS_CAPTION)
+            return text;
+        const Window* owner = findWindow(window->owner);
+        return owner ? fromAnsi(owner->text) : text;
+    }
+
+private:
+    HWND m_window;
+};
+
+// The painted texts come first, in drawing order, then the child controls in Qt's order.
+class ClientInterface : public QAccessibleWidget {
+public:
+    explicit ClientInterface(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+    int childCount() const override { return paintedTextCount(widget()) + QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int painted = paintedTextCount(widget());
+        return index < painted ? paintedText(widget(), index) : QAccessibleWidget::child(index - painted);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int text = indexOfPaintedText(widget(), child);
+        if (text >= 0)
+            return text;
+        const int control = QAccessibleWidget::indexOfChild(child);
+        return control < 0 ? -1 : paintedTextCount(widget()) + control;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* frameInterface(QWidget* surface, HWND window) { return new FrameInterface(surface, window); }
+
+QAccessibleInterface* clientInterface(QWidget* client) { return new ClientInterface(client); }
+
+} // namespace win32
