@@ -308,3 +308,23 @@ TEST_F(PresentationTest, TheScoreFontIsFiftyPixelsHighWithNoFaceOfItsOwn)
 }
 
 } // namespace
+
+TEST_F(PresentationTest, AClickOnThePictureLeavesTheFocusAndTheKeysInTheMainWindow)
+{
+    HWND focusAfterClick = nullptr;
+    HWND activeAfterClick = nullptr;
+    std::string typed;
+    setResponder([](const Box&) { return IDOK; });
+    run(showTaskNumber(10) + Steps{press(IDC_ANSWER), [] { click(shownPictureWindow()); },
+                                   check([&] {
+                                       focusAfterClick = GetFocus();
+                                       activeAfterClick = GetActiveWindow();
+                                   }),
+                                   [] { typeText("7"); }, check([&] { typed = windowText(control(IDC_ANSWER)); }),
+                                   [] { pressKey(VK_F1); }});
+    EXPECT_EQ(focusAfterClick, control(IDC_ANSWER));
+    EXPECT_EQ(activeAfterClick, vantrelWindow());
+    EXPECT_EQ(typed, "7");
+    ASSERT_FALSE(boxesShown().empty());
+    EXPECT_EQ(boxesShown().back().templateName, "HelpBox");
+}

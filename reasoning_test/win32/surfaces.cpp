@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace win32 {
 
@@ -58,6 +59,20 @@ void FramedSurface::moveEvent(QMoveEvent* event)
     window->rect.bottom = window->rect.top + height;
     m_placedAt = position;
     sendLater(m_window, WM_MOVE, 0, moveParam(*window));
+}
+
+void FramedSurface::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !windowHandle() ||
+        !(windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus))
+        return;
+    // Some window systems activate a window that asks for no focus anyway (the offscreen
+    // one on every show): the activation goes back to its owner, where the user works.
+    const Window* window = findWindow(m_window);
+    const Window* owner = window ? findWindow(window->owner) : nullptr;
+    if (owner && owner->surface)
+        owner->surface->activateWindow();
 }
 
 ClientSurface::ClientSurface(HWND window, QWidget* parent) : QWidget(parent)

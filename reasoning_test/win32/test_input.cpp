@@ -31,18 +31,21 @@ namespace win32::test {
 
 namespace {
 
+// Keys go where the window system sends them: to an open menu, else to the focus widget
+// of the active window, else to that window.
 QWidget* keyboardTarget()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
-    if (QWidget* box = openMessageBox())
-        return box->focusWidget() ? box->focusWidget() : box;
-    if (QWidget* focus = focusWidgetOf(GetFocus()))
+    QWidget* focus = focusWidgetOf(GetFocus());
+    if (focus && focus->isActiveWindow())
         return focus;
-    // With no focus the keys go to the active window, as the platform sends them.
-    if (QWidget* focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
+    if (QWidget* qtFocus = QApplication::focusWidget())
+        return qtFocus;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // Before the window system has activated any window, the keys wait for none.
+    return focus;
 }
 
 Qt::KeyboardModifiers qtModifiers(unsigned modifiers)
@@ -63,9 +66,6 @@ void send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QSt
     QWindow* window = target ? target->window()->windowHandle() : nullptr;
     if (!window)
         return;
-    // The key goes to the focus widget of the target's window, as Qt's own keys do.
-    if (target->window()->focusWidget() != target && target->focusPolicy() != Qt::NoFocus)
-        target->setFocus(Qt::OtherFocusReason);
     qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
 }
 

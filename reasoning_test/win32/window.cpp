@@ -38,6 +38,10 @@ HandleTable<HWND, Window>& windows()
 Qt::WindowFlags topLevelFlags(const Window& window, bool dialog)
 {
     Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
+    // A window created disabled only shows something beside the window the user works in:
+    // Qt would let the window manager activate it on a click, and its keys would be lost.
+    if (window.style & WS_DISABLED)
+        flags |= Qt::WindowDoesNotAcceptFocus;
     if ((window.style & WS_CAPTION) != WS_CAPTION)
         return flags | Qt::FramelessWindowHint | (window.owner ? Qt::Tool : Qt::Widget);
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
