@@ -147,6 +147,16 @@ HWND windowForWidget(const QObject* object)
     return nullptr;
 }
 
+HWND topLevelForWidget(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        const QVariant value = object->property(HandleProperty);
+        if (value.isValid())
+            return topLevelOf(reinterpret_cast<HWND>(value.value<quintptr>()));
+    }
+    return nullptr;
+}
+
 QWidget* childHost(const Window& window)
 {
     if (window.client)

@@ -59,6 +59,8 @@ struct Window {
 
 Window* findWindow(HWND window);
 HWND windowForWidget(const QObject* object);
+// The top-level window that a widget shows part of, its menu bar and menus included.
+HWND topLevelForWidget(const QObject* object);
 void mapWidget(QWidget* widget, HWND window);
 
 // The widget that children of the window are placed in.
