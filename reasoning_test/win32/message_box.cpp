@@ -79,7 +79,7 @@ public:
     {
         m_box.setIcon(iconFor(type));
         m_box.setText(fromAnsi(m_text));
-        m_box.setWindowTitle(fromAnsi(m_caption));
+        setTitle(&m_box, m_caption);
         for (const BoxButton& button : m_buttons)
             m_box.addButton(button.button);
         m_box.setDefaultButton(m_buttons[defaultIndex()].button);

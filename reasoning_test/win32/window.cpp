@@ -66,7 +66,7 @@ void createSurfaces(Window& window, bool dialog)
     if (!window.isChild()) {
         if (window.windowClass->icon)
             surface->setWindowIcon(iconOf(window.windowClass->icon));
-        surface->setWindowTitle(fromAnsi(window.text));
+        setTitle(surface, window.text);
         if (window.style & WS_DISABLED)
             surface->setAttribute(Qt::WA_ShowWithoutActivating);
     }
@@ -155,6 +155,14 @@ HWND topLevelForWidget(const QObject* object)
             return topLevelOf(reinterpret_cast<HWND>(value.value<quintptr>()));
     }
     return nullptr;
+}
+
+void setTitle(QWidget* topLevel, std::string_view ansiText)
+{
+    // Qt hands the window system its application's name for an empty title; a space is
+    // what shows an empty title bar.
+    const QString title = fromAnsi(ansiText);
+    topLevel->setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
 }
 
 QWidget* childHost(const Window& window)
