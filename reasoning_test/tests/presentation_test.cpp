@@ -9,6 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <ostream>
+
 using namespace std::chrono_literals;
 using namespace win32::test;
 
@@ -73,6 +75,8 @@ struct PicturePlace {
     int width;
     int height;
 };
+
+void PrintTo(const PicturePlace& row, std::ostream* out) { *out << row.name; }
 
 class PictureWindowTest : public ProgramTest, public ::testing::WithParamInterface<PicturePlace> {};
 
@@ -168,6 +172,8 @@ struct Field {
     int width;
 };
 
+void PrintTo(const Field& row, std::ostream* out) { *out << row.name; }
+
 class AnswerFieldTest : public ProgramTest, public ::testing::WithParamInterface<Field> {};
 
 TEST_P(AnswerFieldTest, IsCentredWithEighteenPixelsACell)
@@ -246,6 +252,8 @@ struct Screen {
     Steps reach;
     std::vector<Drawn> drawn;
 };
+
+void PrintTo(const Screen& row, std::ostream* out) { *out << row.name; }
 
 class PaintingTest : public ProgramTest, public ::testing::WithParamInterface<Screen> {};
 
