@@ -5,6 +5,7 @@
 #include "win32/user32.h"
 #include "win32/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -64,11 +65,22 @@ void FramedSurface::moveEvent(QMoveEvent* event)
 void FramedSurface::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !windowHandle() ||
-        !(windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus))
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        passActivationOn();
+}
+
+// Window managers activate what the user clicks, but the user works only in the modal box
+// that is open, and never in a window that takes no focus (the offscreen platform even
+// activates such a window when it is shown): the activation goes on to where it belongs.
+void FramedSurface::passActivationOn()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && !modal->isAncestorOf(this)) {
+        modal->activateWindow();
         return;
-    // Some window systems activate a window that asks for no focus anyway (the offscreen
-    // one on every show): the activation goes back to its owner, where the user works.
+    }
+    if (!windowHandle() || !(windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus))
+        return;
     const Window* window = findWindow(m_window);
     const Window* owner = window ? findWindow(window->owner) : nullptr;
     if (owner && owner->surface)

@@ -27,6 +27,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void passActivationOn();
+
     HWND m_window;
     QPoint m_placedAt;
 };

@@ -145,12 +145,9 @@ void sendMouse(QWindow* window, QPointF local, QEvent::Type type)
 }
 
 // A window manager that focuses on click: the window clicked becomes active, unless it
-// takes no focus, and a window under a modal one hands the activation to that one.
+// takes no focus. Like the usual ones, it does not mind a modal window of the program.
 void activateOnClick(QWidget* topLevel)
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != topLevel && !modal->isAncestorOf(topLevel))
-        topLevel = modal;
     if (topLevel->windowHandle() && !(topLevel->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus) &&
         !topLevel->isActiveWindow())
         topLevel->activateWindow();
