@@ -20,7 +20,7 @@ void setText(Window& window, LPCSTR text)
     if (window.control)
         window.control->textChanged(window);
     else if (!window.isChild() && window.surface)
-        window.surface->setWindowTitle(win32::fromAnsi(window.text));
+        win32::setTitle(window.surface, window.text);
 }
 
 LRESULT systemCommand(HWND handle, WPARAM command, LPARAM lParam)
