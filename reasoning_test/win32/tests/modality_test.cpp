@@ -75,7 +75,10 @@ protected:
 
 TEST_P(ModalityTest, TheOwnerTakesNoInputAndEscStillClosesTheBox)
 {
-    const auto& [box, attempt] = GetParam();
+    // Plain references rather than a structured binding, which clang 14 cannot capture
+    // in the lambdas below.
+    const auto& box = std::get<0>(GetParam());
+    const auto& attempt = std::get<1>(GetParam());
     int idle = 0;
     int menuOpen = -1;
     bool focusInBox = false;
