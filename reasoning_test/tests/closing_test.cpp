@@ -2,6 +2,8 @@
 
 #include "resources/resource_ids.h"
 
+#include <ostream>
+
 using namespace std::chrono_literals;
 using namespace win32::test;
 
@@ -20,6 +22,8 @@ struct QuietClose {
     Steps reachScreen;
     CloseWay way;
 };
+
+void PrintTo(const QuietClose& row, std::ostream* out) { *out << row.name; }
 
 class QuietCloseTest : public ProgramTest, public ::testing::WithParamInterface<QuietClose> {};
 
@@ -50,6 +54,8 @@ struct Question {
     CloseWay way;
     int answer;
 };
+
+void PrintTo(const Question& row, std::ostream* out) { *out << row.name; }
 
 class CloseDuringRunTest : public ProgramTest, public ::testing::WithParamInterface<Question> {};
 

@@ -3,6 +3,8 @@
 #include "resources/resource_ids.h"
 #include "task_bank.h"
 
+#include <ostream>
+
 using namespace win32::test;
 
 namespace {
@@ -11,6 +13,8 @@ struct StartWay {
     const char* name;
     Step start;
 };
+
+void PrintTo(const StartWay& row, std::ostream* out) { *out << row.name; }
 
 class StartingTest : public ProgramTest, public ::testing::WithParamInterface<StartWay> {};
 
@@ -38,6 +42,8 @@ struct FullRun {
     bool (*rightOn)(int task);
     const char* score;
 };
+
+void PrintTo(const FullRun& row, std::ostream* out) { *out << row.name; }
 
 class FullRunTest : public ProgramTest, public ::testing::WithParamInterface<FullRun> {};
 

@@ -4,6 +4,8 @@
 #include "task_bank.h"
 #include "test_controller.h"
 
+#include <ostream>
+
 using namespace std::chrono_literals;
 using namespace win32::test;
 
@@ -20,6 +22,8 @@ struct HelpScreen {
     const char* name;
     Steps reach;
 };
+
+void PrintTo(const HelpScreen& row, std::ostream* out) { *out << row.name; }
 
 class HelpKeyTest : public ProgramTest, public ::testing::WithParamInterface<HelpScreen> {};
 
@@ -80,6 +84,8 @@ struct DialogClose {
     int way;
 };
 
+void PrintTo(const DialogClose& row, std::ostream* out) { *out << row.name; }
+
 class DialogCloseTest : public ProgramTest, public ::testing::WithParamInterface<DialogClose> {};
 
 TEST_P(DialogCloseTest, ClosesTheDialogAndTheProgramGoesOn)
@@ -113,6 +119,8 @@ struct Typed {
     const char* shown;
     int correct;
 };
+
+void PrintTo(const Typed& row, std::ostream* out) { *out << row.name; }
 
 class TypedAnswerTest : public ProgramTest, public ::testing::WithParamInterface<Typed> {};
 

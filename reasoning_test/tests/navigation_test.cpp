@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include <ostream>
+
 using namespace win32::test;
 
 namespace {
@@ -27,6 +29,8 @@ struct BackFromOne {
     Steps answering;
     int expected;
 };
+
+void PrintTo(const BackFromOne& row, std::ostream* out) { *out << row.name; }
 
 class BackFromTaskOneTest : public ProgramTest, public ::testing::WithParamInterface<BackFromOne> {};
 

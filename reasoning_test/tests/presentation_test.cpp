@@ -9,6 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <ostream>
+
 using namespace std::chrono_literals;
 using namespace win32::test;
 
@@ -73,6 +75,8 @@ struct PicturePlace {
     int width;
     int height;
 };
+
+void PrintTo(const PicturePlace& row, std::ostream* out) { *out << row.name; }
 
 class PictureWindowTest : public ProgramTest, public ::testing::WithParamInterface<PicturePlace> {};
 
@@ -168,6 +172,8 @@ struct Field {
     int width;
 };
 
+void PrintTo(const Field& row, std::ostream* out) { *out << row.name; }
+
 class AnswerFieldTest : public ProgramTest, public ::testing::WithParamInterface<Field> {};
 
 TEST_P(AnswerFieldTest, IsCentredWithEighteenPixelsACell)
@@ -247,6 +253,8 @@ struct Screen {
     std::vector<Drawn> drawn;
 };
 
+void PrintTo(const Screen& row, std::ostream* out) { *out << row.name; }
+
 class PaintingTest : public ProgramTest, public ::testing::WithParamInterface<Screen> {};
 
 // The client area is 294 x 416; the text rectangle keeps 20 pixels off the left, top and right.
@@ -308,3 +316,23 @@ TEST_F(PresentationTest, TheScoreFontIsFiftyPixelsHighWithNoFaceOfItsOwn)
 }
 
 } // namespace
+
+TEST_F(PresentationTest, AClickOnThePictureLeavesTheFocusAndTheKeysInTheMainWindow)
+{
+    HWND focusAfterClick = nullptr;
+    HWND activeAfterClick = nullptr;
+    std::string typed;
+    setResponder([](const Box&) { return IDOK; });
+    run(showTaskNumber(10) + Steps{press(IDC_ANSWER), [] { click(shownPictureWindow()); },
+                                   check([&] {
+                                       focusAfterClick = GetFocus();
+                                       activeAfterClick = GetActiveWindow();
+                                   }),
+                                   [] { typeText("7"); }, check([&] { typed = windowText(control(IDC_ANSWER)); }),
+                                   [] { pressKey(VK_F1); }});
+    EXPECT_EQ(focusAfterClick, control(IDC_ANSWER));
+    EXPECT_EQ(activeAfterClick, vantrelWindow());
+    EXPECT_EQ(typed, "7");
+    ASSERT_FALSE(boxesShown().empty());
+    EXPECT_EQ(boxesShown().back().templateName, "HelpBox");
+}

@@ -4,6 +4,8 @@
 #include "task_bank.h"
 #include "test_controller.h"
 
+#include <ostream>
+
 using namespace std::chrono_literals;
 using namespace win32::test;
 
@@ -42,6 +44,8 @@ struct OpenBox {
     Step open;
 };
 
+void PrintTo(const OpenBox& row, std::ostream* out) { *out << row.name; }
+
 class TicksDuringBoxTest : public ProgramTest, public ::testing::WithParamInterface<OpenBox> {};
 
 TEST_P(TicksDuringBoxTest, TheClockRunsOnWhileItIsOpen)
@@ -72,6 +76,8 @@ struct LateAnswer {
     int answer;
     bool startScreen;
 };
+
+void PrintTo(const LateAnswer& row, std::ostream* out) { *out << row.name; }
 
 class TimeOutDuringMainMenuQuestionTest : public ProgramTest, public ::testing::WithParamInterface<LateAnswer> {};
 

@@ -36,14 +36,16 @@ public:
         return QAccessible::Window;
     }
 
+    // The caption as the program set it: Qt's title of an empty caption is a blank.
     QString text(QAccessible::Text kind) const override
     {
-        const QString text = QAccessibleWidget::text(kind);
         const Window* window = findWindow(m_window);
-        if (kind != QAccessible::Name || !text.isEmpty() || !window || (window->style & WS_CAPTION) == WS_CAPTION)
-            return text;
+        if (kind != QAccessible::Name || !window)
+            return QAccessibleWidget::text(kind);
         const Window* owner = findWindow(window->owner);
-        return owner ? fromAnsi(owner->text) : text;
+        if (window->text.empty() && (window->style & WS_CAPTION) != WS_CAPTION && owner)
+            return fromAnsi(owner->text);
+        return fromAnsi(window->text);
     }
 
 private:

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +47,26 @@ protected:
     void nextCheckState() override {}
     // The whole rectangle of the control takes clicks, not only the box and its label.
     bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
+};
+
+// Qt's style marks a focused push button as it marks the default one, so a keyboard user
+// cannot tell them apart; the platform draws a dotted focus rectangle inside the face
+// once the keyboard has been used in the window, and so does this button.
+class PlatformPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        constexpr int Inset = 4;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(Inset, Inset, -Inset - 1, -Inset - 1));
+    }
 };
 
 // A click reaches the program as the platform's mouse message through the queue; the
@@ -214,7 +236,7 @@ std::unique_ptr<Control> createButton(Window& window)
     else if (isCheckBox(window.style))
         button = new PlatformChecked<QCheckBox>(host);
     else
-        button = new QPushButton(host);
+        button = new PlatformPushButton(host);
     button->setCheckable(!isPushButton(window.style));
     if (auto* radio = qobject_cast<QRadioButton*>(button))
         radio->setAutoExclusive(false);

@@ -21,7 +21,7 @@ void setText(Window& window, LPCSTR text)
     if (window.control)
         window.control->textChanged(window);
     else if (!window.isChild() && window.surface) {
-        window.surface->setWindowTitle(win32::fromAnsi(window.text));
+        win32::setTitle(window.surface, window.text);
         win32::captionChanged(window);
     }
 }

@@ -164,6 +164,15 @@ HWND createDialog(const DialogResource& resource, HINSTANCE instance, HWND owner
     return dialog;
 }
 
+// Disabling the owner stops only what reaches the layer's windows. Qt's window modality
+// also keeps the owner's menu bar and menus, its window manager activation and its keys
+// from the user while the dialog is open, and the ticks of its timers still arrive.
+void blockOwner(HWND dialog)
+{
+    if (const Window* window = findWindow(dialog); window && window->surface)
+        window->surface->setWindowModality(Qt::WindowModal);
+}
+
 } // namespace
 
 void registerDialogClass()
@@ -194,6 +203,7 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND own
     };
     bool quit = false;
     if (!ended()) {
+        blockOwner(dialog);
         ShowWindow(dialog, SW_SHOWNORMAL);
         DialogWait dialogWait(dialog, topOwner, resource->name);
         BoxWait wait;

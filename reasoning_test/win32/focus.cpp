@@ -32,6 +32,16 @@ QWidget* focusWidgetOf(HWND handle)
     return window->surface;
 }
 
+void showFocusCues(HWND control)
+{
+    // The platform hides focus frames until the keyboard is used in a window, and so
+    // does Qt's style; Qt only notices its own Tab handling, which the layer replaces.
+    if (const Window* topLevel = findWindow(topLevelOf(control)); topLevel && topLevel->surface)
+        topLevel->surface->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* widget = focusWidgetOf(control))
+        widget->update();
+}
+
 void focusFromQt(HWND window)
 {
     if (window == g_focus || !findWindow(window))

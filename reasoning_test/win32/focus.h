@@ -18,6 +18,10 @@ void forgetFocus(HWND window);
 
 QWidget* focusWidgetOf(HWND window);
 
+// The keyboard moved the focus in the window of this control: from now on the window
+// shows which control has it.
+void showFocusCues(HWND control);
+
 // After a modal box or dialog: the owner is active again and the focus back where it was.
 void returnFromModal(HWND owner, HWND previousFocus);
 

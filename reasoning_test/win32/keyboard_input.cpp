@@ -118,13 +118,17 @@ public:
         const bool input = isUserInput(type);
         if (!input && type != QEvent::FocusIn)
             return false;
-        const HWND window = windowForWidget(watched);
-        if (!window)
-            return false;
-        if (input && !IsWindowEnabled(topLevelOf(window))) {
+        // A disabled top-level window takes no input and no focus, in its menus neither.
+        const HWND topLevel = topLevelForWidget(watched);
+        if (topLevel && !IsWindowEnabled(topLevel)) {
+            if (!input)
+                return false;
             event->accept();
             return true;
         }
+        const HWND window = windowForWidget(watched);
+        if (!window)
+            return false;
         if (type == QEvent::MouseButtonPress) {
             // The platform's edit and button controls take the focus on a button press,
             // whether or not the window system has activated their window yet.

@@ -3,6 +3,7 @@
 // Alt with a control's mnemonic.
 
 #include "win32/controls.h"
+#include "win32/focus.h"
 #include "win32/kernel32.h"
 #include "win32/text_codec.h"
 #include "win32/user32.h"
@@ -81,6 +82,7 @@ HWND checkedRadioOfGroup(HWND target)
 
 void focusControl(HWND control)
 {
+    win32::showFocusCues(control);
     SetFocus(control);
     if (dialogCode(control, nullptr) & DLGC_HASSETSEL)
         SendMessageA(control, EM_SETSEL, 0, -1);

@@ -79,10 +79,13 @@ public:
     {
         m_box.setIcon(iconFor(type));
         m_box.setText(fromAnsi(m_text));
-        m_box.setWindowTitle(fromAnsi(m_caption));
+        setTitle(&m_box, m_caption);
         for (const BoxButton& button : m_buttons)
             m_box.addButton(button.button);
         m_box.setDefaultButton(m_buttons[defaultIndex()].button);
+        // Modal to its owner as a dialog is: the owner's menu bar and keys are Qt's, so
+        // Qt's window modality keeps them from the user while the box is open.
+        m_box.setWindowModality(Qt::WindowModal);
         QObject::connect(&m_box, &QMessageBox::finished, &m_box, [this] { m_finished = true; });
     }
 

@@ -5,9 +5,11 @@
 #include "win32/user32.h"
 #include "win32/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace win32 {
 
@@ -58,6 +60,31 @@ void FramedSurface::moveEvent(QMoveEvent* event)
     window->rect.bottom = window->rect.top + height;
     m_placedAt = position;
     sendLater(m_window, WM_MOVE, 0, moveParam(*window));
+}
+
+void FramedSurface::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        passActivationOn();
+}
+
+// Window managers activate what the user clicks, but the user works only in the modal box
+// that is open, and never in a window that takes no focus (the offscreen platform even
+// activates such a window when it is shown): the activation goes on to where it belongs.
+void FramedSurface::passActivationOn()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && !modal->isAncestorOf(this)) {
+        modal->activateWindow();
+        return;
+    }
+    if (!windowHandle() || !(windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus))
+        return;
+    const Window* window = findWindow(m_window);
+    const Window* owner = window ? findWindow(window->owner) : nullptr;
+    if (owner && owner->surface)
+        owner->surface->activateWindow();
 }
 
 ClientSurface::ClientSurface(HWND window, QWidget* parent) : QWidget(parent)

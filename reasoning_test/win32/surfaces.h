@@ -24,8 +24,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void passActivationOn();
+
     HWND m_window;
     QPoint m_placedAt;
 };

@@ -15,23 +15,37 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWindow>
+
+// Qt's test library hands input to these two entry points of QtGui, which deliver it as
+// the window system's events: modality, shortcuts and focus policies apply as for a user.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+QT_END_NAMESPACE
 
 namespace win32::test {
 
 namespace {
 
+// Keys go where the window system sends them: to an open menu, else to the focus widget
+// of the active window, else to that window.
 QWidget* keyboardTarget()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
-    if (QWidget* box = openMessageBox())
-        return box->focusWidget() ? box->focusWidget() : box;
-    if (QWidget* focus = focusWidgetOf(GetFocus()))
+    QWidget* focus = focusWidgetOf(GetFocus());
+    if (focus && focus->isActiveWindow())
         return focus;
-    // With no focus the keys go to the active window, as the platform sends them.
-    if (QWidget* focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
+    if (QWidget* qtFocus = QApplication::focusWidget())
+        return qtFocus;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // Before the window system has activated any window, the keys wait for none.
+    return focus;
 }
 
 Qt::KeyboardModifiers qtModifiers(unsigned modifiers)
@@ -49,14 +63,10 @@ Qt::KeyboardModifiers qtModifiers(unsigned modifiers)
 void send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QWidget* target = keyboardTarget();
-    if (!target)
+    QWindow* window = target ? target->window()->windowHandle() : nullptr;
+    if (!window)
         return;
-    if (type == QEvent::KeyPress) {
-        QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
-        QCoreApplication::sendEvent(target, &override);
-    }
-    QKeyEvent event(type, key, modifiers, text);
-    QCoreApplication::sendEvent(target, &event);
+    qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
 }
 
 // Holding and letting go of modifier keys, as a keyboard reports them around a key.
@@ -125,11 +135,22 @@ QAction* findMenuAction(const QList<QAction*>& actions, UINT id)
     return nullptr;
 }
 
-QMouseEvent mouseEvent(QEvent::Type type, QWidget* widget)
+int g_mouseTime = 0;
+
+void sendMouse(QWindow* window, QPointF local, QEvent::Type type)
 {
-    const QPointF local = QRectF(widget->rect()).center();
-    return QMouseEvent(type, local, widget->mapToGlobal(local), Qt::LeftButton,
-                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    qt_handleMouseEvent(window, local, window->mapToGlobal(local.toPoint()), held, Qt::LeftButton, type,
+                        Qt::NoModifier, ++g_mouseTime);
+}
+
+// A window manager that focuses on click: the window clicked becomes active, unless it
+// takes no focus. Like the usual ones, it does not mind a modal window of the program.
+void activateOnClick(QWidget* topLevel)
+{
+    if (topLevel->windowHandle() && !(topLevel->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus) &&
+        !topLevel->isActiveWindow())
+        topLevel->activateWindow();
 }
 
 } // namespace
@@ -161,15 +182,34 @@ void pasteText(const char* text)
     pressKey('V', Control);
 }
 
+void clickAt(QWidget* widget, QPoint position)
+{
+    QWidget* topLevel = widget ? widget->window() : nullptr;
+    QWindow* window = topLevel ? topLevel->windowHandle() : nullptr;
+    if (!window || !widget->isVisible())
+        return;
+    const QPointF local = widget->mapTo(topLevel, position);
+    activateOnClick(topLevel);
+    sendMouse(window, local, QEvent::MouseButtonPress);
+    sendMouse(window, local, QEvent::MouseButtonRelease);
+}
+
 void click(HWND window)
 {
     QWidget* widget = widgetOf(window);
-    if (!widget)
-        return;
-    QMouseEvent press = mouseEvent(QEvent::MouseButtonPress, widget);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release = mouseEvent(QEvent::MouseButtonRelease, widget);
-    QCoreApplication::sendEvent(widget, &release);
+    if (widget)
+        clickAt(widget, widget->rect().center());
+}
+
+bool clickMenuBarItem(HWND window, int index)
+{
+    const Window* found = findWindow(window);
+    QMenuBar* bar = found ? found->menuBar.data() : nullptr;
+    const QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>{};
+    if (index < 0 || index >= actions.size())
+        return false;
+    clickAt(bar, bar->actionGeometry(actions.at(index)).center());
+    return true;
 }
 
 bool chooseMenuItem(HWND window, UINT id)

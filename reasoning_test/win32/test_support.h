@@ -15,6 +15,7 @@
 #include <vector>
 
 class QWidget;
+class QPoint;
 
 namespace win32::test {
 
@@ -116,8 +117,13 @@ void typeText(const char* text);
 // Puts the text on the clipboard and presses Ctrl+V.
 void pasteText(const char* text);
 
-// A left mouse click in the middle of a window, through Qt's mouse events.
+// A left mouse click in the middle of a window, delivered as the window system delivers
+// it; the window manager's part (the window clicked becomes active) is played too.
 void click(HWND window);
+// The same click on a widget of a window, at a point of the widget.
+void clickAt(QWidget* widget, QPoint position);
+// A click on the menu bar's pop-up at this index ("Файл" is 0), as a mouse opens it.
+bool clickMenuBarItem(HWND window, int index);
 
 // Chooses a menu bar item by its command id, as a mouse does: opens nothing, sends the command.
 bool chooseMenuItem(HWND window, UINT id);

@@ -38,6 +38,10 @@ HandleTable<HWND, Window>& windows()
 Qt::WindowFlags topLevelFlags(const Window& window, bool dialog)
 {
     Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
+    // A window created disabled only shows something beside the window the user works in:
+    // Qt would let the window manager activate it on a click, and its keys would be lost.
+    if (window.style & WS_DISABLED)
+        flags |= Qt::WindowDoesNotAcceptFocus;
     if ((window.style & WS_CAPTION) != WS_CAPTION)
         return flags | Qt::FramelessWindowHint | (window.owner ? Qt::Tool : Qt::Widget);
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -62,7 +66,7 @@ void createSurfaces(Window& window, bool dialog)
     if (!window.isChild()) {
         if (window.windowClass->icon)
             surface->setWindowIcon(iconOf(window.windowClass->icon));
-        surface->setWindowTitle(fromAnsi(window.text));
+        setTitle(surface, window.text);
         if (window.style & WS_DISABLED)
             surface->setAttribute(Qt::WA_ShowWithoutActivating);
     }
@@ -141,6 +145,24 @@ HWND windowForWidget(const QObject* object)
         }
     }
     return nullptr;
+}
+
+HWND topLevelForWidget(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        const QVariant value = object->property(HandleProperty);
+        if (value.isValid())
+            return topLevelOf(reinterpret_cast<HWND>(value.value<quintptr>()));
+    }
+    return nullptr;
+}
+
+void setTitle(QWidget* topLevel, std::string_view ansiText)
+{
+    // Qt hands the window system its application's name for an empty title; a space is
+    // what shows an empty title bar.
+    const QString title = fromAnsi(ansiText);
+    topLevel->setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
 }
 
 QWidget* childHost(const Window& window)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QMenuBar;
@@ -59,7 +60,12 @@ struct Window {
 
 Window* findWindow(HWND window);
 HWND windowForWidget(const QObject* object);
+// The top-level window that a widget shows part of, its menu bar and menus included.
+HWND topLevelForWidget(const QObject* object);
 void mapWidget(QWidget* widget, HWND window);
+
+// Shows the title in the window's title bar, an empty one too.
+void setTitle(QWidget* topLevel, std::string_view ansiText);
 
 // The widget that children of the window are placed in.
 QWidget* childHost(const Window& window);

@@ -75,7 +75,9 @@ TEST_F(Edits, WithoutAutoScrollTheFieldTakesOnlyWhatItsWidthShows)
 TEST_F(Edits, AClickGivesTheFieldTheFocusAndTypingReachesIt)
 {
     const HWND answer = field(ES_UPPERCASE, 180);
-    const HWND other = field(ES_UPPERCASE, 180);
+    // A click lands on whatever lies under the pointer, so the second field sits below.
+    const HWND other = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_UPPERCASE, 60, 250, 180, 20, 274);
+    SetFocus(other);
     ASSERT_EQ(GetFocus(), other);
     win32::test::click(answer);
     win32::test::runUntilIdle();

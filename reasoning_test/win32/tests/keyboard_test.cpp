@@ -1,7 +1,12 @@
 #include "layer_fixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QWidget>
+
+#include <ostream>
+
 #include "ansi.h"
 
 using win32::test::operator""_ansi;
@@ -190,6 +195,63 @@ TEST_F(Keyboard, AnOpenMenuTakesItsOwnMnemonics)
     EXPECT_EQ(commands(main), expected);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
+
+} // namespace
+} // namespace layer_test
+
+namespace layer_test {
+namespace {
+
+struct FocusCue {
+    const char* name;
+    const char* className; // of the control that the key moves the focus to
+    DWORD style;
+    int key;
+    unsigned modifiers;
+    bool frame;       // a frame that a click does not show; the edit's caret shows either way
+};
+
+void PrintTo(const FocusCue& row, std::ostream* out) { *out << row.name; }
+
+class FocusCueTest : public Keyboard, public ::testing::WithParamInterface<FocusCue> {};
+
+TEST_P(FocusCueTest, TheKeyboardShowsWhichControlHasTheFocus)
+{
+    const FocusCue& row = GetParam();
+    const bool radio = std::string(row.className) == "button" && (row.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+    const DWORD neighbour = radio ? BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP : BS_PUSHBUTTON | WS_TABSTOP;
+    const HWND before = button("before", neighbour, 300, 10);
+    const HWND target = createChild(main, row.className, "target", WS_VISIBLE | row.style, 10, 40, 80, 20, 301);
+    const HWND after = button("after", BS_PUSHBUTTON | WS_TABSTOP, 302, 70);
+    QImage unfocused;
+    QImage clicked;
+    QImage byKeyboard;
+    HWND focus = nullptr;
+    const auto look = [](HWND control) { return win32::test::widgetOf(control)->grab().toImage(); };
+    runProgramLoop(main, nullptr,
+                   {[&] { win32::test::click(before); }, [&] { unfocused = look(target); },
+                    [&] { win32::test::click(target); }, [&] { clicked = look(target); },
+                    [&] { win32::test::click(row.modifiers & Shift ? after : before); },
+                    [&] { pressKey(row.key, row.modifiers); },
+                    [&] {
+                        focus = GetFocus();
+                        byKeyboard = look(target);
+                    }});
+    ASSERT_EQ(focus, target);
+    EXPECT_NE(byKeyboard, unfocused);
+    if (row.frame) {
+        EXPECT_NE(byKeyboard, clicked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, FocusCueTest,
+    ::testing::Values(FocusCue{"PushButtonByTab", "button", BS_PUSHBUTTON | WS_TABSTOP, VK_TAB, 0, true},
+                      FocusCue{"DefaultButtonByShiftTab", "button", BS_DEFPUSHBUTTON | WS_TABSTOP, VK_TAB, Shift, true},
+                      FocusCue{"CheckBoxByTab", "button", BS_AUTOCHECKBOX | WS_TABSTOP, VK_TAB, 0, true},
+                      FocusCue{"RadioButtonByArrow", "button", BS_AUTORADIOBUTTON, VK_DOWN, 0, true},
+                      FocusCue{"EditByTab", "edit", WS_BORDER | WS_TABSTOP, VK_TAB, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace layer_test

@@ -3,6 +3,10 @@
 
 using win32::test::operator""_ansi;
 
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
 namespace layer_test {
 namespace {
 
@@ -65,6 +69,36 @@ TEST_F(MessageBoxes, EachWayOfClosingGivesItsResult)
         EXPECT_EQ(MessageBoxA(owner, u8"Текст"_ansi, "Warning", row.type), row.result);
     }
     EXPECT_EQ(win32::test::unansweredBoxes(), 0);
+}
+
+// What the window system is given as the title: Qt shows its application's name for an
+// empty one, so an empty caption must reach it as a blank.
+QString platformTitle(const QWidget* widget)
+{
+    return widget && widget->windowHandle() ? widget->windowHandle()->title() : QStringLiteral("(no window)");
+}
+
+TEST_F(MessageBoxes, AnEmptyCaptionShowsAnEmptyTitleBar)
+{
+    const HWND owner = createTopLevel(WS_CAPTION | WS_SYSMENU, 300, 460, nullptr, "");
+    ShowWindow(owner, SW_SHOW);
+    QString boxTitle;
+    win32::test::setResponder([&](const Box&) {
+        boxTitle = platformTitle(QApplication::activeModalWidget());
+        return IDOK;
+    });
+    MessageBoxA(owner, "?", "", MB_OKCANCEL);
+    const HWND renamed = createTopLevel();
+    ShowWindow(renamed, SW_SHOW);
+    SetWindowTextA(renamed, "");
+    for (const QString& title : {boxTitle, platformTitle(win32::test::widgetOf(owner)),
+                                 platformTitle(win32::test::widgetOf(renamed))}) {
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+    }
+    char text[10] = "x";
+    GetWindowTextA(owner, text, sizeof text);
+    EXPECT_STREQ(text, "");
 }
 
 TEST_F(MessageBoxes, ABoxWithoutAResponderIsClosedAndCounted)
