@@ -44,6 +44,7 @@ Form2::Form2()
     Text1.Move(0, 0, 6495, 3255);
     Text1.TabIndex = 3;
     Text1.Font = bookmanOldStyle(9);
+    Text1.AccessibleName = "Описание вашего типа";
 
     exite.Caption = "Выйти";
     exite.Move(5520, 3360, 975, 375);

@@ -3,6 +3,7 @@
 #include "project.h"
 #include "questionnaire_window.h"
 
+#include "art/introduction_text.h"
 #include "forms/end.h"
 
 forms::AutoForm<class Form1> Form1;
@@ -22,11 +23,14 @@ Form1::Form1()
     Picture1.Move(0, 0, 4815, 3615);
     Picture1.TabIndex = 0;
     Picture1.Picture = forms::LoadResPicture("title.bmp");
+    Picture1.AccessibleName = "Тест-Квирон";
 
     Picture2.Move(0, 0, 4815, 3615);
     Picture2.TabIndex = 4;
     Picture2.Visible = false;
     Picture2.Picture = forms::LoadResPicture("introduction.bmp");
+    Picture2.AccessibleName = "Немного о квиронике";
+    Picture2.AccessibleDescription = introductionText;
 
     Command1.Caption = "Начать";
     Command1.Move(4920, 120, 1575, 1215);

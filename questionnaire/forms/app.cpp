@@ -1,5 +1,6 @@
 #include "forms/app.h"
 
+#include "forms/accessibility.h"
 #include "forms/auto_form.h"
 #include "forms/qt_font.h"
 
@@ -31,6 +32,7 @@ App::App(int& argc, char** argv, Project properties) : m_qt(std::make_unique<QtS
     if (m_qt->translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt->translator);
     installFontSubstitutes();
+    installAccessibility();
 }
 
 App::~App()

@@ -23,6 +23,11 @@ Control::Control(Form& form, QWidget* widget, OLE_COLOR backColor)
                }),
       ToolTipText([this] { return m_widget->toolTip().toStdString(); },
                   [this](const std::string& text) { m_widget->setToolTip(QString::fromStdString(text)); }),
+      AccessibleName([this] { return m_widget->accessibleName().toStdString(); },
+                     [this](const std::string& text) { m_widget->setAccessibleName(QString::fromStdString(text)); }),
+      AccessibleDescription(
+          [this] { return m_widget->accessibleDescription().toStdString(); },
+          [this](const std::string& text) { m_widget->setAccessibleDescription(QString::fromStdString(text)); }),
       MousePointer([this] { return m_mousePointer; },
                    [this](MousePointerConstants pointer) {
                        m_mousePointer = pointer;

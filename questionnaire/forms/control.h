@@ -31,6 +31,9 @@ public:
     Property<bool> Visible;
     Property<int> TabIndex;
     Property<std::string> ToolTipText;
+    // What assistive technology reads as the control's name and description.
+    Property<std::string> AccessibleName;
+    Property<std::string> AccessibleDescription;
     Property<MousePointerConstants> MousePointer;
     Property<Picture> MouseIcon;
     Property<OLE_COLOR> BackColor;

@@ -1,37 +1,10 @@
 #include "forms/picture_box.h"
 
 #include "forms/picture_data.h"
+#include "forms/picture_widget.h"
 #include "forms/qt_color.h"
 
-#include <QPainter>
-#include <QWidget>
-
 namespace forms {
-
-namespace {
-
-class PictureWidget : public QWidget {
-public:
-    PictureWidget() { setFocusPolicy(Qt::StrongFocus); }
-
-    void setImage(const QImage& image)
-    {
-        m_image = image;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
-
-} // namespace
 
 PictureBox::PictureBox(Form& form)
     : Control(form, new PictureWidget, vbButtonFace),

@@ -1,0 +1,98 @@
+#include "kviron_fixture.h"
+
+#include "art/introduction_text.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+struct Node {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QString text; // what a text object holds
+};
+
+// The visible objects of a window, depth first, as assistive technology reads them.
+void collect(QAccessibleInterface& object, std::vector<Node>& nodes)
+{
+    QString text;
+    if (QAccessibleTextInterface* content = object.textInterface())
+        text = content->text(0, content->characterCount());
+    nodes.push_back(Node{object.role(), object.text(QAccessible::Name), object.text(QAccessible::Description), text});
+    for (int i = 0; i < object.childCount(); ++i)
+        if (QAccessibleInterface* child = object.child(i); child && !child->state().invisible)
+            collect(*child, nodes);
+}
+
+std::vector<Node> treeOf(forms::Form& form)
+{
+    QApplication::processEvents();
+    std::vector<Node> nodes;
+    collect(*QAccessible::queryAccessibleInterface(form.widget()), nodes);
+    return nodes;
+}
+
+std::vector<std::string> named(const std::vector<Node>& nodes, QAccessible::Role role)
+{
+    std::vector<std::string> names;
+    for (const Node& node : nodes)
+        if (node.role == role)
+            names.push_back(node.name.toStdString());
+    return names;
+}
+
+const Node* find(const std::vector<Node>& nodes, QAccessible::Role role)
+{
+    for (const Node& node : nodes)
+        if (node.role == role)
+            return &node;
+    return nullptr;
+}
+
+class Accessibility : public KvironTest {};
+
+TEST_F(Accessibility, TheStartWindowIsAFrameWithItsNamedPictures)
+{
+    Form1->Show();
+    std::vector<Node> tree = treeOf(*Form1);
+    EXPECT_EQ(tree.front().role, QAccessible::Window);
+    EXPECT_EQ(tree.front().name, QStringLiteral("Тест-Квирон"));
+    EXPECT_EQ(named(tree, QAccessible::Graphic), std::vector<std::string>{"Тест-Квирон"});
+    EXPECT_EQ(named(tree, QAccessible::Button),
+              (std::vector<std::string>{"Начать", "Немного о квиронике", "Выйти"}));
+
+    click(Form1->Command2);
+    tree = treeOf(*Form1);
+    const Node* introduction = find(tree, QAccessible::Graphic);
+    ASSERT_NE(introduction, nullptr);
+    EXPECT_EQ(introduction->name, QStringLiteral("Немного о квиронике"));
+    EXPECT_EQ(introduction->description, QString::fromUtf8(introductionText));
+    EXPECT_EQ(named(tree, QAccessible::Graphic).size(), 1u);
+}
+
+TEST_F(Accessibility, TheQuestionnaireReadsEachStatementAndThenTheNamedDescription)
+{
+    writeDescriptions();
+    openQuestionnaire();
+    std::vector<Node> tree = treeOf(*Form2);
+    EXPECT_EQ(tree.front().role, QAccessible::Window);
+    EXPECT_EQ(tree.front().name, QStringLiteral("Тест-Квирон"));
+    EXPECT_EQ(named(tree, QAccessible::Button),
+              (std::vector<std::string>{"Выйти", Form2->v1.Caption, Form2->v2.Caption}));
+    EXPECT_EQ(find(tree, QAccessible::EditableText), nullptr);
+
+    choose("1212");
+    tree = treeOf(*Form2);
+    const Node* description = find(tree, QAccessible::EditableText);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->name, QStringLiteral("Описание вашего типа"));
+    EXPECT_TRUE(description->text.startsWith(QStringLiteral("Описание типа ESI, первая строка.")))
+        << description->text.toStdString();
+}
+
+} // namespace
