@@ -2,7 +2,7 @@
 # tree configured with CMAKE_INSTALL_PREFIX=/usr (./project package does so).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kviron-vantrel)
-set(CPACK_PACKAGE_VERSION ${PACKAGE_VERSION})
+set(CPACK_PACKAGE_VERSION ${RELEASE_VERSION})
 set(CPACK_PACKAGE_CONTACT ${PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 # The desktop entry's working folder was written from the install prefix, so the package
