@@ -1,6 +1,7 @@
 #include "kviron_fixture.h"
 
 #include "forms/button_widget.h"
+#include "forms/qt_msg_box.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -225,6 +226,55 @@ TEST_F(Windows, TheCreditShowsOnADoubleClickInsideTheSpotOnly)
         Form2.Unload();
     }
     EXPECT_FALSE(end.called());
+}
+
+// What the real box showed for a request: which window owns it, where it opened and
+// which icon its title bar carries.
+struct ShownBox {
+    std::string prompt;
+    QWidget* parent;
+    QWindow* transientParent;
+    QPoint centre;
+    QImage icon;
+};
+
+ShownBox showRealBox(const forms::MsgBoxRequest& request)
+{
+    const auto box = forms::makeMessageBox(request);
+    box->show();
+    QApplication::processEvents();
+    ShownBox shown{request.prompt, box->parentWidget(), box->windowHandle()->transientParent(),
+                   box->frameGeometry().center(),
+                   box->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32)};
+    box->close();
+    return shown;
+}
+
+TEST_F(Windows, EveryBoxOpensOverTheFormWhoseHandlerShowsItWithTheFormsIcon)
+{
+    // The error follows the result box at once, while no window is active yet.
+    std::vector<ShownBox> shown;
+    responder.onBox = [&](const forms::MsgBoxRequest& request) {
+        QApplication::setActiveWindow(nullptr);
+        shown.push_back(showRealBox(request));
+    };
+    openQuestionnaire();
+    QTest::mouseDClick(Form2->widget()->windowHandle(), Qt::LeftButton, {}, QPoint(16, 240));
+    choose("1212"); // ESI, whose file is missing
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].prompt, "Ваш тип Этико Сенсорный Интроверт.");
+    EXPECT_EQ(shown[2].prompt, "Ошибка! Отсутствует файл описания Вашего типа.");
+
+    QWidget* form = Form2->widget();
+    const QImage eye = QImage(KVIRON_ART_DIR "/eye.ico").convertToFormat(QImage::Format_ARGB32);
+    for (const ShownBox& box : shown) {
+        SCOPED_TRACE(box.prompt);
+        EXPECT_EQ(box.parent, form);
+        EXPECT_EQ(box.transientParent, form->windowHandle());
+        EXPECT_LE((box.centre - form->frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_EQ(box.icon, eye);
+    }
+    EXPECT_TRUE(end.called());
 }
 
 TEST_F(Windows, EveryStatementWrapsInsideItsButtonWithoutBeingCut)
