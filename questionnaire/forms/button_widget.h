@@ -15,6 +15,8 @@ public:
     void setFaceColor(std::optional<QColor> color);
     // The rectangle that the caption is wrapped and centred in.
     QRect captionRect() const;
+    // Where the focus rectangle of a button with a face colour of its own lies.
+    QRect focusRect() const;
 
     static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
@@ -24,6 +26,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintStyled();
+    void paintFlat();
+
     std::optional<QColor> m_faceColor;
 };
 

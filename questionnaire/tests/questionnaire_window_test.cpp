@@ -277,6 +277,71 @@ TEST_F(Windows, EveryBoxOpensOverTheFormWhoseHandlerShowsItWithTheFormsIcon)
     EXPECT_TRUE(end.called());
 }
 
+// What a graphical button shows once painted: whether every pixel of its face, away
+// from the caption and the focus rectangle, is its BackColor, and how many pixels of
+// the focus rectangle differ from it. The platform's focus rectangle lies one pixel
+// inside the two-pixel edge.
+struct GraphicalFace {
+    int strayPixels = 0;
+    int focusPixels = 0;
+};
+
+GraphicalFace paintedFace(forms::CommandButton& button, const QColor& back)
+{
+    auto* widget = static_cast<forms::ButtonWidget*>(button.widget());
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect face = widget->rect().adjusted(2, 2, -2, -2);
+    const QRect focus = widget->rect().adjusted(3, 3, -3, -3);
+    const QRect caption = QFontMetrics(widget->font())
+                              .boundingRect(widget->captionRect(), forms::ButtonWidget::CaptionFlags, widget->text())
+                              .adjusted(-1, -1, 1, 1);
+    GraphicalFace painted;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const bool onFocus = focus.contains(x, y) && !focus.adjusted(1, 1, -1, -1).contains(x, y);
+            const bool differs = image.pixel(x, y) != back.rgb();
+            if (onFocus)
+                painted.focusPixels += differs;
+            else if (!caption.contains(x, y))
+                painted.strayPixels += differs;
+        }
+    }
+    return painted;
+}
+
+TEST_F(Windows, TheStatementButtonsAreFlatInTheirBackColorWithADottedFocusRectangle)
+{
+    openQuestionnaire();
+    Form2->v1.Caption = "КОРОТКО.";
+    const QColor white(255, 255, 255);
+    const QColor highlightText = QApplication::palette().color(QPalette::HighlightedText);
+    const QColor yellow(255, 255, 128);
+    const struct {
+        const char* name;
+        forms::CommandButton& button;
+        forms::OLE_COLOR backColor;
+        QColor painted;
+    } rows[] = {
+        {"v1, white", Form2->v1, forms::RGB(255, 255, 255), white},
+        {"v2, the highlight-text colour", Form2->v2, forms::vbHighlightText, highlightText},
+        {"v1 given another colour", Form2->v1, forms::RGB(255, 255, 128), yellow},
+    };
+    for (const auto& row : rows) {
+        row.button.BackColor = row.backColor;
+        for (bool focused : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (focused ? ", focused" : ", not focused"));
+            (focused ? row.button.widget() : Form2->exite.widget())->setFocus();
+            const GraphicalFace face = paintedFace(row.button, row.painted);
+            EXPECT_EQ(face.strayPixels, 0);
+            const int ring = 2 * (row.button.widget()->width() + row.button.widget()->height() - 14);
+            if (focused)
+                EXPECT_GE(face.focusPixels, ring / 3) << "of " << ring;
+            else
+                EXPECT_EQ(face.focusPixels, 0);
+        }
+    }
+}
+
 TEST_F(Windows, EveryStatementWrapsInsideItsButtonWithoutBeingCut)
 {
     openQuestionnaire();
