@@ -137,7 +137,17 @@ TEST_F(Windows, TheStatementButtonsCarryTheTooltip)
     EXPECT_EQ(Form2->exite.widget()->toolTip(), "");
 }
 
-class PressKeys : public Windows, public ::testing::WithParamInterface<Qt::Key> {};
+struct PressedKey {
+    const char* name;
+    Qt::Key key;
+};
+
+void PrintTo(const PressedKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+class PressKeys : public Windows, public ::testing::WithParamInterface<PressedKey> {};
 
 TEST_P(PressKeys, TheQuestionnaireOpensWithTheFocusOnExitSoThatTheKeyEndsTheProgram)
 {
@@ -146,12 +156,13 @@ TEST_P(PressKeys, TheQuestionnaireOpensWithTheFocusOnExitSoThatTheKeyEndsTheProg
     EXPECT_TRUE(Form2->widget()->isVisible());
     EXPECT_FALSE(Form1->widget()->isVisible());
     ASSERT_EQ(focused(), Form2->exite.widget());
-    pressKey(GetParam());
+    pressKey(GetParam().key);
     EXPECT_TRUE(end.called());
 }
 
-INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, PressKeys, ::testing::Values(Qt::Key_Space, Qt::Key_Return),
-                         [](const auto& info) { return info.param == Qt::Key_Space ? "Space" : "Enter"; });
+INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, PressKeys,
+                         ::testing::Values(PressedKey{"Space", Qt::Key_Space}, PressedKey{"Enter", Qt::Key_Return}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Windows, TheDescriptionCoversTheStatementsWhichStayEnabledAndInTheTabOrder)
 {
