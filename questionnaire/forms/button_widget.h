@@ -15,8 +15,6 @@ public:
     void setFaceColor(std::optional<QColor> color);
     // The rectangle that the caption is wrapped and centred in.
     QRect captionRect() const;
-    // Where the focus rectangle of a button with a face colour of its own lies.
-    QRect focusRect() const;
 
     static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
@@ -26,6 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the focus rectangle of a face in a colour of its own lies.
+    QRect focusRect() const;
     void paintStyled();
     void paintFlat();
 
