@@ -39,8 +39,11 @@ constexpr int IconSize = 32;
 
 std::string keyOf(LPCSTR name)
 {
-    if (IS_INTRESOURCE(name))
-        return "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name));
+    if (IS_INTRESOURCE(name)) {
+        std::string key = "#";
+        key += std::to_string(reinterpret_cast<ULONG_PTR>(name));
+        return key;
+    }
     return fromAnsi(name).toUpper().toStdString();
 }
 

@@ -30,8 +30,11 @@ QueueState g_queue;
 
 // GCC 12 at -O2 takes the QString inside the nested optional for uninitialised when
 // the message is copied out; it is not, and the warning is switched off here only.
+// Other compilers have no such warning and would warn about the unknown option.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::optional<QueuedMessage> takeFrom(std::deque<QueuedMessage>& queue,
                                       const std::function<bool(const MSG&)>& accepts, bool remove)
 {
@@ -45,7 +48,9 @@ std::optional<QueuedMessage> takeFrom(std::deque<QueuedMessage>& queue,
     }
     return std::nullopt;
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 } // namespace
 

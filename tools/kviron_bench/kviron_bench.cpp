@@ -130,7 +130,8 @@ int main(int argc, char* argv[])
 
     int result = 0;
     for (int size : Sizes) {
-        const std::string arg = "/" + std::to_string(size);
+        std::string arg = "/";
+        arg += std::to_string(size);
         const auto openf = reporter.seconds.find("openf_into_box" + arg);
         const auto oneCall = reporter.seconds.find("layout_in_one_call" + arg);
         if (openf == reporter.seconds.end() || oneCall == reporter.seconds.end())

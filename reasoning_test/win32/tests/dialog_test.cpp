@@ -1,6 +1,9 @@
 #include "layer_fixture.h"
 
 #include <QWidget>
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -21,7 +24,7 @@ INT_PTR CALLBACK aboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 INT_PTR CALLBACK helpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_INITDIALOG) {
-        SendDlgItemMessageA(dialog, IdcHelpText, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Текст помощи."));
+        SendDlgItemMessageA(dialog, IdcHelpText, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(u8"Текст помощи."_ansi));
         return TRUE;
     }
     return aboutProc(dialog, message, wParam, 0);
@@ -73,7 +76,7 @@ TEST_F(Dialogs, ATemplateBecomesADialogInPixels)
     EXPECT_EQ(DialogBoxParamA(instance(), "aboutauthor", main, aboutProc, 0), 1);
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->kind, win32::test::BoxKind::Dialog);
-    EXPECT_EQ(seen->caption, "Об авторе...");
+    EXPECT_EQ(seen->caption, u8"Об авторе..."_ansi);
     EXPECT_EQ(seen->templateName, "AboutAuthor");
     EXPECT_EQ(seen->owner, main);
     EXPECT_EQ(client.right, 150);
@@ -125,7 +128,7 @@ TEST_F(Dialogs, TheHelpTextCanBeScrolledButNotEdited)
     });
     EXPECT_EQ(DialogBoxParamA(instance(), "HelpBox", main, helpProc, 0), 1);
     EXPECT_EQ(focusAfterTab, IdcHelpText);
-    EXPECT_EQ(text, "Текст помощи.");
+    EXPECT_EQ(text, u8"Текст помощи."_ansi);
 }
 
 TEST_F(Dialogs, TicksReachTheOwnerWhileADialogIsOpen)

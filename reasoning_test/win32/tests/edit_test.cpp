@@ -2,6 +2,9 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -34,12 +37,12 @@ protected:
 TEST_F(Edits, UppercaseTurnsLatinAndRussianLettersIntoCapitals)
 {
     const HWND answer = field(ES_UPPERCASE | ES_AUTOHSCROLL, 180);
-    win32::test::typeText("abc ёжик 12");
+    win32::test::typeText(u8"abc ёжик 12"_ansi);
     win32::test::runUntilIdle();
-    EXPECT_EQ(text(answer), "ABC ЁЖИК 12");
-    win32::test::pasteText("дом");
+    EXPECT_EQ(text(answer), u8"ABC ЁЖИК 12"_ansi);
+    win32::test::pasteText(u8"дом"_ansi);
     win32::test::runUntilIdle();
-    EXPECT_EQ(text(answer), "ABC ЁЖИК 12ДОМ");
+    EXPECT_EQ(text(answer), u8"ABC ЁЖИК 12ДОМ"_ansi);
 }
 
 TEST_F(Edits, WithoutAutoScrollTheFieldTakesOnlyWhatItsWidthShows)
@@ -53,7 +56,7 @@ TEST_F(Edits, WithoutAutoScrollTheFieldTakesOnlyWhatItsWidthShows)
         {"one cell, typed", 18, false},  {"one cell, pasted", 18, true},   {"four cells, typed", 72, false},
         {"four cells, pasted", 72, true}, {"ten cells, typed", 180, false}, {"ten cells, pasted", 180, true},
     };
-    const char* const input = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";
+    const char* const input = u8"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"_ansi;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const HWND answer = field(ES_UPPERCASE, row.width);
@@ -77,30 +80,30 @@ TEST_F(Edits, AClickGivesTheFieldTheFocusAndTypingReachesIt)
     win32::test::click(answer);
     win32::test::runUntilIdle();
     EXPECT_EQ(GetFocus(), answer);
-    win32::test::typeText("да");
+    win32::test::typeText(u8"да"_ansi);
     win32::test::runUntilIdle();
-    EXPECT_EQ(text(answer), "ДА");
+    EXPECT_EQ(text(answer), u8"ДА"_ansi);
     EXPECT_EQ(text(other), "");
 }
 
 TEST_F(Edits, AutoScrollTakesAnyLengthAndPastingStopsAtTheLineBreak)
 {
     const HWND answer = field(ES_AUTOHSCROLL, 18);
-    win32::test::pasteText("длинное слово\r\nвторая строка");
+    win32::test::pasteText(u8"длинное слово\r\nвторая строка"_ansi);
     win32::test::runUntilIdle();
-    EXPECT_EQ(text(answer), "длинное слово");
+    EXPECT_EQ(text(answer), u8"длинное слово"_ansi);
 }
 
 TEST_F(Edits, CaretKeysAndBackspaceEditTheText)
 {
     const HWND answer = field(ES_UPPERCASE, 180);
-    win32::test::typeText("кот");
+    win32::test::typeText(u8"кот"_ansi);
     win32::test::pressKey(VK_LEFT);
     win32::test::pressKey(VK_BACK);
     win32::test::runUntilIdle();
-    EXPECT_EQ(text(answer), "КТ");
-    SetWindowTextA(answer, "дом");
-    EXPECT_EQ(text(answer), "дом");
+    EXPECT_EQ(text(answer), u8"КТ"_ansi);
+    SetWindowTextA(answer, u8"дом"_ansi);
+    EXPECT_EQ(text(answer), u8"дом"_ansi);
     EXPECT_EQ(GetWindowTextLengthA(answer), 3);
 }
 
@@ -110,12 +113,12 @@ TEST_F(Edits, AReadOnlyMultiLineBoxWrapsScrollsAndTakesNoTyping)
     MoveWindow(help, 10, 10, 200, 60, TRUE);
     std::string longText;
     for (int i = 0; i < 40; ++i)
-        longText += "слово ";
+        longText += u8"слово "_ansi;
     SendMessageA(help, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(longText.c_str()));
     win32::test::typeText("x");
     win32::test::pasteText("y");
     win32::test::runUntilIdle();
-    EXPECT_EQ(text(help).substr(0, 11), "слово слово");
+    EXPECT_EQ(text(help).substr(0, 11), u8"слово слово"_ansi);
     EXPECT_EQ(text(help).size(), longText.size());
     auto* box = qobject_cast<QPlainTextEdit*>(win32::test::widgetOf(help));
     ASSERT_NE(box, nullptr);

@@ -2,6 +2,9 @@
 #include "win32/text_codec.h"
 
 #include <gtest/gtest.h>
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace {
 
@@ -16,16 +19,16 @@ TEST(Kernel32, LstrcmpiFoldsCaseOfLatinAndRussianLettersAndNothingElse)
         int order;
     };
     const Row rows[] = {
-        {"Russian capitals match small letters", "ОТВЕТ", "ответ", 0},
+        {"Russian capitals match small letters", u8"ОТВЕТ"_ansi, u8"ответ"_ansi, 0},
         {"Latin letters fold too", "Abc", "aBC", 0},
-        {"ё matches Ё", "ЁЖ", "ёж", 0},
-        {"ё is not е", "ёж", "еж", 1},
-        {"ё sorts between е and ж", "ё", "ж", -1},
-        {"a blank before does not match", " ответ", "ответ", -1},
-        {"a blank after does not match", "ответ ", "ответ", 1},
+        {u8"ё matches Ё"_ansi, u8"ЁЖ"_ansi, u8"ёж"_ansi, 0},
+        {u8"ё is not е"_ansi, u8"ёж"_ansi, u8"еж"_ansi, 1},
+        {u8"ё sorts between е and ж"_ansi, u8"ё"_ansi, u8"ж"_ansi, -1},
+        {"a blank before does not match", u8" ответ"_ansi, u8"ответ"_ansi, -1},
+        {"a blank after does not match", u8"ответ "_ansi, u8"ответ"_ansi, 1},
         {"digits", "122", "122", 0},
-        {"alphabetical order", "арбуз", "Яблоко", -1},
-        {"a prefix sorts first", "дом", "домик", -1},
+        {"alphabetical order", u8"арбуз"_ansi, u8"Яблоко"_ansi, -1},
+        {"a prefix sorts first", u8"дом"_ansi, u8"домик"_ansi, -1},
         {"empty strings", "", "", 0},
     };
     for (const Row& row : rows) {
@@ -43,18 +46,18 @@ TEST(Kernel32, CopyingAndFormatting)
     EXPECT_EQ(lstrlenA(buffer), 7);
     EXPECT_EQ(wsprintfA(buffer, "%d", 122), 3);
     EXPECT_STREQ(buffer, "122");
-    EXPECT_EQ(wsprintfA(buffer, "IQ: Задание %d из %d   (осталось %d)", 7, 40, 37), 35);
-    EXPECT_STREQ(buffer, "IQ: Задание 7 из 40   (осталось 37)");
+    EXPECT_EQ(wsprintfA(buffer, u8"IQ: Задание %d из %d   (осталось %d)"_ansi, 7, 40, 37), 35);
+    EXPECT_STREQ(buffer, u8"IQ: Задание 7 из 40   (осталось 37)"_ansi);
 }
 
 TEST(TextCodec, CharactersWithoutAWindows1251FormBecomeQuestionMarks)
 {
-    EXPECT_EQ(win32::toAnsi(QStringLiteral("Ёж €")), "Ёж €");
+    EXPECT_EQ(win32::toAnsi(QStringLiteral("Ёж €")), u8"Ёж €"_ansi);
     // Written with escapes: a narrow copy of the test's text could not hold them either.
     const QString withoutForm = QStringLiteral("\u6F22\u5B57 ok");
     EXPECT_EQ(win32::toAnsi(withoutForm), "?? ok");
     EXPECT_EQ(win32::toAnsi(QString::fromUtf8("\xF0\x9F\x98\x80!")), "?!");
-    EXPECT_EQ(win32::fromAnsi("Главное Меню"), QStringLiteral("Главное Меню"));
+    EXPECT_EQ(win32::fromAnsi(u8"Главное Меню"_ansi), QStringLiteral("Главное Меню"));
 }
 
 } // namespace

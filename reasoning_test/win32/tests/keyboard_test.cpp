@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMenu>
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -141,10 +144,10 @@ TEST_F(Keyboard, AltWithAMnemonicAndF10OpenTheMenus)
         int menu;
     };
     const Row rows[] = {
-        {"Alt+Ф opens Файл", 'A', Alt, 0},
-        {"Alt+С opens Справка", 'C', Alt, 1},
+        {u8"Alt+Ф opens Файл"_ansi, 'A', Alt, 0},
+        {u8"Alt+С opens Справка"_ansi, 'C', Alt, 1},
         {"F10 opens the first menu", VK_F10, 0, 0},
-        {"Alt+Ж matches no menu", VK_OEM_1, Alt, -1},
+        {u8"Alt+Ж matches no menu"_ansi, VK_OEM_1, Alt, -1},
     };
     const HWND field = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 190, 80, 20, 273);
     for (const Row& row : rows) {

@@ -2,6 +2,9 @@
 
 #include <QMenuBar>
 #include <QWidget>
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -25,7 +28,7 @@ TEST_F(Menus, TheClassMenuBecomesTheMenuBar)
     ASSERT_EQ(GetMenuItemCount(file), 3);
     EXPECT_EQ(GetMenuItemID(file, 0), IdmOpen);
     EXPECT_EQ(GetMenuItemID(file, 2), IdmExit);
-    EXPECT_EQ(menuString(file, IdmExit), "В&ыход\tAlt+X");
+    EXPECT_EQ(menuString(file, IdmExit), u8"В&ыход\tAlt+X"_ansi);
     const auto* bar = win32::test::widgetOf(window)->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 2);
@@ -51,14 +54,14 @@ TEST_F(Menus, ModifyMenuByCommandGivesTheItemANewIdAndText)
     const HWND window = createTopLevel();
     const HMENU menu = GetMenu(window);
     constexpr UINT MainMenu = 265;
-    ASSERT_TRUE(ModifyMenuA(menu, IdmOpen, MF_BYCOMMAND | MF_STRING, MainMenu, "Главное Меню"));
-    EXPECT_EQ(menuString(menu, MainMenu), "Главное Меню");
+    ASSERT_TRUE(ModifyMenuA(menu, IdmOpen, MF_BYCOMMAND | MF_STRING, MainMenu, u8"Главное Меню"_ansi));
+    EXPECT_EQ(menuString(menu, MainMenu), u8"Главное Меню"_ansi);
     EXPECT_EQ(menuString(menu, IdmOpen), "");
     ASSERT_TRUE(win32::test::chooseMenuItem(window, MainMenu));
     EXPECT_FALSE(win32::test::chooseMenuItem(window, IdmOpen));
-    ASSERT_TRUE(ModifyMenuA(menu, MainMenu, MF_BYCOMMAND | MF_STRING, IdmOpen, "Начать Тест"));
-    EXPECT_EQ(menuString(menu, IdmOpen), "Начать Тест");
-    EXPECT_FALSE(ModifyMenuA(menu, 999, MF_BYCOMMAND | MF_STRING, 1, "нет"));
+    ASSERT_TRUE(ModifyMenuA(menu, MainMenu, MF_BYCOMMAND | MF_STRING, IdmOpen, u8"Начать Тест"_ansi));
+    EXPECT_EQ(menuString(menu, IdmOpen), u8"Начать Тест"_ansi);
+    EXPECT_FALSE(ModifyMenuA(menu, 999, MF_BYCOMMAND | MF_STRING, 1, u8"нет"_ansi));
     win32::test::runUntilIdle();
     const std::vector<int> expected{static_cast<int>(MainMenu)};
     EXPECT_EQ(commands(window), expected);

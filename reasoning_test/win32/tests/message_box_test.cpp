@@ -1,4 +1,7 @@
 #include "layer_fixture.h"
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -17,18 +20,19 @@ TEST_F(MessageBoxes, TheResponderSeesWhatTheBoxShows)
         ownerEnabled = IsWindowEnabled(owner);
         return IDOK;
     });
-    const int result = MessageBoxA(owner, "Вы действительно хотите выйти из программы?", "",
+    const int result = MessageBoxA(owner, u8"Вы действительно хотите выйти из программы?"_ansi, "",
                                    MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
     EXPECT_EQ(result, IDOK);
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->kind, win32::test::BoxKind::MessageBox);
     EXPECT_EQ(seen->owner, owner);
-    EXPECT_EQ(seen->text, "Вы действительно хотите выйти из программы?");
+    EXPECT_EQ(seen->text, u8"Вы действительно хотите выйти из программы?"_ansi);
     EXPECT_EQ(seen->caption, "");
     EXPECT_EQ(seen->icon, MB_ICONWARNING);
     EXPECT_EQ(seen->buttons, MB_OKCANCEL);
     EXPECT_EQ(seen->defaultButton, IDCANCEL);
-    const std::vector<std::string> texts{"OK", "Отмена"};
+    const char* const cancel = u8"Отмена"_ansi; // clang 14 fails on the literal inside the braces
+    const std::vector<std::string> texts{"OK", cancel};
     EXPECT_EQ(seen->buttonTexts, texts);
     EXPECT_FALSE(ownerEnabled);
     EXPECT_TRUE(IsWindowEnabled(owner));
@@ -58,7 +62,7 @@ TEST_F(MessageBoxes, EachWayOfClosingGivesItsResult)
     for (const AnswerRow& row : rows) {
         SCOPED_TRACE(row.name);
         win32::test::setResponder([&](const Box&) { return row.response; });
-        EXPECT_EQ(MessageBoxA(owner, "Текст", "Warning", row.type), row.result);
+        EXPECT_EQ(MessageBoxA(owner, u8"Текст"_ansi, "Warning", row.type), row.result);
     }
     EXPECT_EQ(win32::test::unansweredBoxes(), 0);
 }
@@ -79,7 +83,7 @@ TEST_F(MessageBoxes, FocusReturnsToWhereItWas)
     ShowWindow(owner, SW_SHOW);
     SetFocus(field);
     win32::test::setResponder([](const Box&) { return IDOK; });
-    MessageBoxA(owner, "Текст", "", MB_OK);
+    MessageBoxA(owner, u8"Текст"_ansi, "", MB_OK);
     EXPECT_EQ(GetFocus(), field);
 }
 

@@ -2,6 +2,9 @@
 
 #include "win32/surfaces.h"
 #include "win32/window.h"
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -70,7 +73,7 @@ TEST_F(Painting, DrawTextIsRecordedWithItsTextRectangleFlagsAndFont)
     paintWith([](HDC dc, const RECT& client) {
         RECT text{client.left + 20, client.top + 20, client.right - 20, client.bottom};
         SetBkMode(dc, TRANSPARENT);
-        DrawTextA(dc, "Вставьте пропущенное число.", -1, &text, DT_CENTER | DT_WORDBREAK);
+        DrawTextA(dc, u8"Вставьте пропущенное число."_ansi, -1, &text, DT_CENTER | DT_WORDBREAK);
         text.top += 100;
         const HFONT big = CreateFontA(50, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "");
@@ -82,7 +85,7 @@ TEST_F(Painting, DrawTextIsRecordedWithItsTextRectangleFlagsAndFont)
     ASSERT_EQ(paintLog().drawTexts.size(), 2u);
     const win32::test::DrawTextCall& prompt = paintLog().drawTexts[0];
     EXPECT_EQ(prompt.window, main);
-    EXPECT_EQ(prompt.text, "Вставьте пропущенное число.");
+    EXPECT_EQ(prompt.text, u8"Вставьте пропущенное число."_ansi);
     EXPECT_EQ(prompt.format, 0x11u);
     EXPECT_EQ(prompt.rect.left, 20);
     EXPECT_EQ(prompt.rect.top, 20);
@@ -113,8 +116,8 @@ TEST_F(Painting, FormatsPlaceTheTextAsTheyAsk)
         int highestFirstRow;
     };
     const Row rows[] = {
-        {"top by default", "СМ. РИСУНОК  --->", DT_CENTER, 20, 40},
-        {"single line at the bottom", "Индикатор прошедшего времени...", DT_SINGLELINE | DT_BOTTOM | DT_CENTER, 340, 386},
+        {"top by default", u8"СМ. РИСУНОК  --->"_ansi, DT_CENTER, 20, 40},
+        {"single line at the bottom", u8"Индикатор прошедшего времени..."_ansi, DT_SINGLELINE | DT_BOTTOM | DT_CENTER, 340, 386},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -139,11 +142,11 @@ TEST_F(Painting, ALineFeedStartsANewLineAndWordBreakWraps)
     paintWith([&](HDC dc, const RECT&) {
         screen = dc;
         RECT rect{0, 0, 254, 0};
-        oneLine = DrawTextA(dc, "два слова", -1, &rect, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        oneLine = DrawTextA(dc, u8"два слова"_ansi, -1, &rect, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
         rect = RECT{0, 0, 254, 0};
-        twoLines = DrawTextA(dc, "два\nслова", -1, &rect, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        twoLines = DrawTextA(dc, u8"два\nслова"_ansi, -1, &rect, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
         rect = RECT{0, 0, 40, 0};
-        wrapped = DrawTextA(dc, "два слова", -1, &rect, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        wrapped = DrawTextA(dc, u8"два слова"_ansi, -1, &rect, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
     });
     EXPECT_NE(screen, nullptr);
     EXPECT_GT(oneLine, 0);

@@ -1,6 +1,9 @@
 #include "layer_fixture.h"
 
 #include <cstring>
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -17,11 +20,11 @@ TEST_F(Resources, LoadStringCopiesAtMostSizeLessOne)
         int copied;
     };
     const Row rows[] = {
-        {"the whole string", 1, 255, "Какая из шести фигур подходит?", 30},
+        {"the whole string", 1, 255, u8"Какая из шести фигур подходит?"_ansi, 30},
         {"cut to the buffer", 2, 4, "abc", 3},
         {"a buffer of one", 2, 1, "", 0},
         {"a missing id", 41, 255, "", 0},
-        {"a Russian answer", 81, 100, "ответ", 5},
+        {"a Russian answer", 81, 100, u8"ответ"_ansi, 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -36,14 +39,14 @@ TEST_F(Resources, LoadStringCopiesAtMostSizeLessOne)
 
 TEST_F(Resources, ModulesAreSeparate)
 {
-    static constexpr win32::StringResource OtherStrings[] = {{1, "другой"}};
+    static constexpr win32::StringResource OtherStrings[] = {{1, u8"другой"_ansi}};
     static constexpr win32::ResourceModule Other{.strings = OtherStrings};
     const HINSTANCE other = win32::instanceOf(Other);
     EXPECT_EQ(win32::instanceOf(Other), other);
     EXPECT_NE(other, instance());
     char buffer[50];
     LoadStringA(other, 1, buffer, sizeof buffer);
-    EXPECT_STREQ(buffer, "другой");
+    EXPECT_STREQ(buffer, u8"другой"_ansi);
     EXPECT_EQ(LoadStringA(other, 2, buffer, sizeof buffer), 0);
     EXPECT_EQ(LoadMenuA(other, "Menu"), nullptr);
 }

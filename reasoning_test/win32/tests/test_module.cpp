@@ -1,31 +1,34 @@
 // The resources of the layer's tests, declared as a program declares its own.
 
 #include "layer_fixture.h"
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 
 namespace {
 
 constexpr win32::StringResource Strings[] = {
-    {1, "Какая из шести фигур подходит?"},
+    {1, u8"Какая из шести фигур подходит?"_ansi},
     {2, "abcdef"},
-    {81, "ответ"},
+    {81, u8"ответ"_ansi},
 };
 
 constexpr win32::MenuItem FileMenu[] = {
-    {"&Начать тест", IdmOpen},
+    {u8"&Начать тест"_ansi, IdmOpen},
     win32::MenuSeparator,
-    {"В&ыход\tAlt+X", IdmExit},
+    {u8"В&ыход\tAlt+X"_ansi, IdmExit},
 };
 
 constexpr win32::MenuItem HelpMenu[] = {
-    {"&Помощь...\tF1", IdmHelp},
-    {"&О программе", IdmAbout},
+    {u8"&Помощь...\tF1"_ansi, IdmHelp},
+    {u8"&О программе"_ansi, IdmAbout},
 };
 
 constexpr win32::MenuItem MenuBar[] = {
-    win32::popup("&Файл", FileMenu),
-    win32::popup("&Справка", HelpMenu),
+    win32::popup(u8"&Файл"_ansi, FileMenu),
+    win32::popup(u8"&Справка"_ansi, HelpMenu),
 };
 
 constexpr win32::MenuResource Menus[] = {{"Menu", MenuBar}};
@@ -51,8 +54,8 @@ constexpr win32::DialogControl HelpControls[] = {
 };
 
 constexpr win32::DialogResource Dialogs[] = {
-    {"AboutAuthor", DialogStyle, "Об авторе...", "MS Sans Serif", 8, 18, 18, 100, 90, AboutControls},
-    {"HelpBox", DialogStyle, "Помощь", "MS Sans Serif", 8, 18, 18, 166, 169, HelpControls},
+    {"AboutAuthor", DialogStyle, u8"Об авторе..."_ansi, "MS Sans Serif", 8, 18, 18, 100, 90, AboutControls},
+    {"HelpBox", DialogStyle, u8"Помощь"_ansi, "MS Sans Serif", 8, 18, 18, 166, 169, HelpControls},
 };
 
 } // namespace

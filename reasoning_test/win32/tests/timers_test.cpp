@@ -1,6 +1,9 @@
 #include "layer_fixture.h"
 
 #include <chrono>
+#include "ansi.h"
+
+using win32::test::operator""_ansi;
 
 namespace layer_test {
 namespace {
@@ -55,7 +58,7 @@ TEST_F(Timers, ATimerKeepsTickingInsideAMessageBoxOpenedFromATick)
             ticksDuringBox.push_back(ticks);
         } else if (ticks == 2) {
             boxOpen = true;
-            MessageBoxA(hwnd, "Время", "", MB_OK | MB_ICONERROR);
+            MessageBoxA(hwnd, u8"Время"_ansi, "", MB_OK | MB_ICONERROR);
             boxOpen = false;
         }
         return 0;
