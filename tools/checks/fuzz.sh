@@ -16,6 +16,7 @@ cmake --build "$dir" --parallel --target "${harnesses[@]/%/_fuzz}"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$root/tools/sanitize/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 mkdir -p "$dir/artifacts"
 for name in "${harnesses[@]}"; do
   # What a run finds beyond the seeds is kept in the build tree, so that a later run
