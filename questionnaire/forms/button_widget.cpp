@@ -1,10 +1,38 @@
 #include "forms/button_widget.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 namespace forms {
+
+namespace {
+
+// The platform's button edge is two pixels wide and its focus rectangle lies one pixel
+// inside the edge. The caption may use the whole face inside the edge: a long one
+// reaches under the focus rectangle, whose dots then fall in the lines' leading.
+constexpr int EdgeWidth = 2;
+constexpr int FocusInset = EdgeWidth + 1;
+
+// A dotted rectangle one pixel wide, every other pixel set, in the colour that the
+// platform's inverting focus rectangle gives on the face.
+void drawFocusRect(QPainter& painter, const QRect& rect, const QColor& face)
+{
+    const QColor inverted = QColor::fromRgb(face.rgb() ^ 0xFFFFFF);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(inverted, Qt::Dense4Pattern));
+    painter.setBrushOrigin(rect.topLeft());
+    painter.drawRect(rect.left(), rect.top(), rect.width(), 1);
+    painter.drawRect(rect.left(), rect.bottom(), rect.width(), 1);
+    painter.drawRect(rect.left(), rect.top(), 1, rect.height());
+    painter.drawRect(rect.right(), rect.top(), 1, rect.height());
+    painter.restore();
+}
+
+} // namespace
 
 ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {}
 
@@ -16,19 +44,35 @@ void ButtonWidget::setFaceColor(std::optional<QColor> color)
 
 QRect ButtonWidget::captionRect() const
 {
+    if (m_faceColor) {
+        const QRect inside = rect().adjusted(EdgeWidth, EdgeWidth, -EdgeWidth, -EdgeWidth);
+        // A pressed button's caption moves with its face, as the platform's does.
+        return isDown() ? inside.translated(1, 1) : inside;
+    }
     QStyleOptionButton option;
     initStyleOption(&option);
     return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
+QRect ButtonWidget::focusRect() const
+{
+    return rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+}
+
 void ButtonWidget::paintEvent(QPaintEvent*)
+{
+    if (m_faceColor)
+        paintFlat();
+    else
+        paintStyled();
+}
+
+void ButtonWidget::paintStyled()
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    if (m_faceColor)
-        option.palette.setColor(QPalette::Button, *m_faceColor);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     painter.drawItemText(captionRect(), CaptionFlags, option.palette, isEnabled(), text(), QPalette::ButtonText);
     if (hasFocus()) {
@@ -37,6 +81,21 @@ void ButtonWidget::paintEvent(QPaintEvent*)
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+// Qt's style would shade a coloured face with its gradient and tint it when the button
+// has the focus. The platform paints the face of a graphical button in its one colour
+// inside a raised edge, sunken while pressed, and shows the focus as a dotted
+// rectangle inside the edge.
+void ButtonWidget::paintFlat()
+{
+    QPainter painter(this);
+    const QBrush face(*m_faceColor);
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
+    style()->drawItemText(&painter, captionRect(), CaptionFlags, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
+    if (hasFocus())
+        drawFocusRect(painter, focusRect(), *m_faceColor);
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)

@@ -24,6 +24,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the focus rectangle of a face in a colour of its own lies.
+    QRect focusRect() const;
+    void paintStyled();
+    void paintFlat();
+
     std::optional<QColor> m_faceColor;
 };
 

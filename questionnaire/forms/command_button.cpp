@@ -22,7 +22,8 @@ CommandButton::CommandButton(Form& form)
             [this](ButtonStyle style) {
                 m_style = style;
                 applyFace();
-            })
+            }),
+      Click(form)
 {
     QObject::connect(buttonOf(*this), &QPushButton::clicked, [this] { Click.raise(); });
 }

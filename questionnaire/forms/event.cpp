@@ -6,6 +6,8 @@
 
 namespace forms {
 
+Event::Event(Form& form) : m_form(form) {}
+
 Event& Event::operator=(std::function<void()> handler)
 {
     m_handler = std::move(handler);
@@ -14,7 +16,7 @@ Event& Event::operator=(std::function<void()> handler)
 
 void Event::raise() const
 {
-    runHandler(m_handler);
+    runHandler(m_form, m_handler);
 }
 
 } // namespace forms

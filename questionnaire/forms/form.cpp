@@ -59,7 +59,7 @@ void Form::Show()
 {
     if (!m_loaded) {
         m_loaded = true;
-        runHandler([this] { Form_Load(); });
+        runHandler(*this, [this] { Form_Load(); });
         focusFirstControl();
     }
     m_widget->show();
@@ -127,7 +127,7 @@ void Form::closedByUser()
         return form != this && form->widget()->isVisible();
     });
     if (!anotherShown)
-        runHandler([] { End(); });
+        runHandler(*this, [] { End(); });
 }
 
 } // namespace forms

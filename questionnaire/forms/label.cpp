@@ -27,7 +27,8 @@ private:
 
 } // namespace
 
-Label::Label(Form& form) : Control(form, new LabelWidget([this] { DblClick.raise(); }), vbButtonFace)
+Label::Label(Form& form)
+    : Control(form, new LabelWidget([this] { DblClick.raise(); }), vbButtonFace), DblClick(form)
 {
     applyBackColor(BackColor);
 }

@@ -1,9 +1,10 @@
 #include "forms/qt_msg_box.h"
 
 #include "forms/app.h"
+#include "forms/dispatch.h"
+#include "forms/form.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QIcon>
 
 namespace forms {
@@ -26,9 +27,13 @@ MsgBoxResponder* responder = &qtResponder;
 
 std::unique_ptr<QMessageBox> makeMessageBox(const MsgBoxRequest& request)
 {
+    // Qt opens a box without a parent in the middle of the screen with a generic icon,
+    // and the active window is no guide to a parent: there is none while one box
+    // follows another. The platform's box belongs to the form that shows it, so it
+    // opens centred over that form with its icon, which Qt takes from the parent.
+    QWidget* owner = request.owner ? request.owner->widget() : nullptr;
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromStdString(request.title),
-                                             QString::fromStdString(request.prompt), QMessageBox::Ok,
-                                             QApplication::activeWindow());
+                                             QString::fromStdString(request.prompt), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     // The platform's boxes carry no pictures on their buttons either.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
@@ -37,7 +42,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MsgBoxRequest& request)
 
 VbMsgBoxResult MsgBox(const std::string& prompt)
 {
-    return responder->respond(MsgBoxRequest{prompt, App::Title()});
+    MsgBoxRequest request{prompt, App::Title()};
+    request.owner = handlingForm();
+    return responder->respond(request);
 }
 
 ScopedMsgBoxResponder::ScopedMsgBoxResponder(MsgBoxResponder& installed) : m_previous(responder)

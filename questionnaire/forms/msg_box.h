@@ -4,6 +4,8 @@
 
 namespace forms {
 
+class Form;
+
 // The forms' message box is the platform's default one: one OK button, no icon and
 // the application's title.
 enum class MsgBoxButtons { OKOnly };
@@ -15,9 +17,12 @@ struct MsgBoxRequest {
     std::string title;
     MsgBoxButtons buttons = MsgBoxButtons::OKOnly;
     MsgBoxIcon icon = MsgBoxIcon::None;
+    // The form whose handler shows the box; none outside every handler.
+    const Form* owner = nullptr;
 };
 
-// Shows a modal message box and returns when the user has dismissed it.
+// Shows a modal message box, owned by the form whose handler calls it, and returns
+// when the user has dismissed it.
 VbMsgBoxResult MsgBox(const std::string& prompt);
 
 // Whatever answers message boxes: Qt in production, the test in tests.

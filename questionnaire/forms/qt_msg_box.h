@@ -8,7 +8,7 @@
 
 namespace forms {
 
-// The Qt box that production shows for a request, modal over the window in front.
+// The Qt box that production shows for a request, modal over the form that owns it.
 std::unique_ptr<QMessageBox> makeMessageBox(const MsgBoxRequest& request);
 
 } // namespace forms

@@ -3,7 +3,13 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace forms {
 
@@ -11,16 +17,36 @@ namespace {
 
 constexpr qint64 ChunkSize = 64 * 1024;
 
+// Opens a regular file, following symbolic links, and nothing else. A FIFO, a device or
+// a socket is refused before any read: opening a FIFO for reading would wait for a
+// writer that never comes. The non-blocking open makes that refusal itself immediate,
+// and blocking reads are restored once the file is known to be regular.
+int openRegularFile(const std::string& name)
+{
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError("cannot open " + name + ": " + std::strerror(errno));
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const int flags = regular ? ::fcntl(fd, F_GETFL) : -1;
+    if (!regular || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        ::close(fd);
+        throw FileError("cannot open " + name + ": not a regular file");
+    }
+    return fd;
+}
+
 } // namespace
 
 struct TextFile::Reader {
+    std::string name;
     QFile file;
     QByteArray chunk;
     qsizetype position = 0;
     bool exhausted = false;
     QStringDecoder decoder{"windows-1251"};
 
-    explicit Reader(const std::string& name) : file(QString::fromStdString(name)) {}
+    explicit Reader(std::string fileName) : name(std::move(fileName)) {}
 
     // Makes sure that an unread byte is in the chunk, unless the file is at its end. The
     // end is where reading gives nothing, not where the reported size says: files such
@@ -34,7 +60,7 @@ struct TextFile::Reader {
         chunk.resize(ChunkSize);
         const qint64 count = file.read(chunk.data(), ChunkSize);
         if (count < 0)
-            throw FileError("cannot read " + file.fileName().toStdString());
+            throw FileError("cannot read " + name);
         chunk.resize(count);
         position = 0;
         exhausted = count == 0;
@@ -67,8 +93,11 @@ TextFile::TextFile(const std::string& name) : m_reader(std::make_unique<Reader>(
 {
     if (!m_reader->decoder.isValid())
         throw FileError("the Windows-1251 code page is not available");
-    if (!m_reader->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const int fd = openRegularFile(name);
+    if (!m_reader->file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw FileError("cannot open " + name + ": " + m_reader->file.errorString().toStdString());
+    }
 }
 
 TextFile::~TextFile() = default;

@@ -4,6 +4,14 @@
 #include <QDir>
 #include <QFile>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -49,10 +57,98 @@ TEST_F(BadInput, MissingFile)
     expectFailurePath();
 }
 
-TEST_F(BadInput, DirectoryNamedLikeTheFile)
+// Turns a reader that blocks for ever on a FIFO into a failing test: if the test is not
+// over in good time, the FIFO gets a writer, which lets the blocked open return.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(std::string path) : m_path(std::move(path)), m_thread([this] { watch(); }) {}
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_over = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    bool fired() const { return m_fired; }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(30), [this] { return m_over; }))
+            return;
+        m_fired = true;
+        const int fd = ::open(m_path.c_str(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    std::string m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_over = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
+
+TEST_F(BadInput, FifoNamedLikeTheFileIsRefusedWithoutWaiting)
 {
-    ASSERT_TRUE(QDir().mkdir("LIE.txt"));
-    expectFailurePath();
+    const std::string fifo = path("LIE.txt").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    bool blocked = false;
+    {
+        const FifoWatchdog watchdog(fifo);
+        expectFailurePath();
+        blocked = watchdog.fired();
+    }
+    EXPECT_FALSE(blocked) << "opening the FIFO waited for a writer";
+}
+
+// Anything else that is not a regular file takes the failure path as well.
+TEST_F(BadInput, NotARegularFile)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } rows[] = {
+        {"a directory", [](const std::string& name) { ASSERT_EQ(::mkdir(name.c_str(), 0700), 0); }},
+        {"a link to a device that reads as empty",
+         [](const std::string& name) { ASSERT_EQ(::symlink("/dev/null", name.c_str()), 0); }},
+        {"a socket",
+         [](const std::string& name) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(name.size(), sizeof address.sun_path);
+             name.copy(address.sun_path, name.size());
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(fd, 0);
+             EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const forms::ObservedEnd freshRun;
+        responder.boxes.clear();
+        row.make("LIE.txt");
+        expectFailurePath();
+        ::unlink("LIE.txt");
+        ::rmdir("LIE.txt");
+        Form1.Unload();
+        Form2.Unload();
+    }
+}
+
+TEST_F(BadInput, LinkToADescriptionIsFollowed)
+{
+    writeFile("description.txt", "text\r\n");
+    ASSERT_TRUE(QFile::link("description.txt", "LIE.txt"));
+    openQuestionnaire();
+    choose("1111");
+    EXPECT_FALSE(end.called());
+    EXPECT_EQ(Form2->Text1.Text.value(), "text");
 }
 
 TEST_F(BadInput, FileThatOpensButCannotBeRead)

@@ -40,7 +40,8 @@ TEST(FormsEnd, EndStopsItsHandlerTheHandlerAroundItAndEveryLaterOne)
 {
     forms::ObservedEnd end;
     std::vector<std::string> log;
-    forms::Event inner, outer, later;
+    forms::Form form;
+    forms::Event inner(form), outer(form), later(form);
     inner = [&] {
         log.push_back("inner");
         forms::End();

@@ -1,6 +1,7 @@
 #include "kviron_fixture.h"
 
 #include "forms/button_widget.h"
+#include "forms/qt_msg_box.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -136,7 +137,17 @@ TEST_F(Windows, TheStatementButtonsCarryTheTooltip)
     EXPECT_EQ(Form2->exite.widget()->toolTip(), "");
 }
 
-class PressKeys : public Windows, public ::testing::WithParamInterface<Qt::Key> {};
+struct PressedKey {
+    const char* name;
+    Qt::Key key;
+};
+
+void PrintTo(const PressedKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+class PressKeys : public Windows, public ::testing::WithParamInterface<PressedKey> {};
 
 TEST_P(PressKeys, TheQuestionnaireOpensWithTheFocusOnExitSoThatTheKeyEndsTheProgram)
 {
@@ -145,12 +156,13 @@ TEST_P(PressKeys, TheQuestionnaireOpensWithTheFocusOnExitSoThatTheKeyEndsTheProg
     EXPECT_TRUE(Form2->widget()->isVisible());
     EXPECT_FALSE(Form1->widget()->isVisible());
     ASSERT_EQ(focused(), Form2->exite.widget());
-    pressKey(GetParam());
+    pressKey(GetParam().key);
     EXPECT_TRUE(end.called());
 }
 
-INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, PressKeys, ::testing::Values(Qt::Key_Space, Qt::Key_Return),
-                         [](const auto& info) { return info.param == Qt::Key_Space ? "Space" : "Enter"; });
+INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, PressKeys,
+                         ::testing::Values(PressedKey{"Space", Qt::Key_Space}, PressedKey{"Enter", Qt::Key_Return}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Windows, TheDescriptionCoversTheStatementsWhichStayEnabledAndInTheTabOrder)
 {
@@ -225,6 +237,120 @@ TEST_F(Windows, TheCreditShowsOnADoubleClickInsideTheSpotOnly)
         Form2.Unload();
     }
     EXPECT_FALSE(end.called());
+}
+
+// What the real box showed for a request: which window owns it, where it opened and
+// which icon its title bar carries.
+struct ShownBox {
+    std::string prompt;
+    QWidget* parent;
+    QWindow* transientParent;
+    QPoint centre;
+    QImage icon;
+};
+
+ShownBox showRealBox(const forms::MsgBoxRequest& request)
+{
+    const auto box = forms::makeMessageBox(request);
+    box->show();
+    QApplication::processEvents();
+    ShownBox shown{request.prompt, box->parentWidget(), box->windowHandle()->transientParent(),
+                   box->frameGeometry().center(),
+                   box->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32)};
+    box->close();
+    return shown;
+}
+
+TEST_F(Windows, EveryBoxOpensOverTheFormWhoseHandlerShowsItWithTheFormsIcon)
+{
+    // The error follows the result box at once, while no window is active yet.
+    std::vector<ShownBox> shown;
+    responder.onBox = [&](const forms::MsgBoxRequest& request) {
+        QApplication::setActiveWindow(nullptr);
+        shown.push_back(showRealBox(request));
+    };
+    openQuestionnaire();
+    QTest::mouseDClick(Form2->widget()->windowHandle(), Qt::LeftButton, {}, QPoint(16, 240));
+    choose("1212"); // ESI, whose file is missing
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].prompt, "Ваш тип Этико Сенсорный Интроверт.");
+    EXPECT_EQ(shown[2].prompt, "Ошибка! Отсутствует файл описания Вашего типа.");
+
+    QWidget* form = Form2->widget();
+    const QImage eye = QImage(KVIRON_ART_DIR "/eye.ico").convertToFormat(QImage::Format_ARGB32);
+    for (const ShownBox& box : shown) {
+        SCOPED_TRACE(box.prompt);
+        EXPECT_EQ(box.parent, form);
+        EXPECT_EQ(box.transientParent, form->windowHandle());
+        EXPECT_LE((box.centre - form->frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_EQ(box.icon, eye);
+    }
+    EXPECT_TRUE(end.called());
+}
+
+// What a graphical button shows once painted: whether every pixel of its face, away
+// from the caption and the focus rectangle, is its BackColor, and how many pixels of
+// the focus rectangle differ from it. The platform's focus rectangle lies one pixel
+// inside the two-pixel edge.
+struct GraphicalFace {
+    int strayPixels = 0;
+    int focusPixels = 0;
+};
+
+GraphicalFace paintedFace(forms::CommandButton& button, const QColor& back)
+{
+    auto* widget = static_cast<forms::ButtonWidget*>(button.widget());
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect face = widget->rect().adjusted(2, 2, -2, -2);
+    const QRect focus = widget->rect().adjusted(3, 3, -3, -3);
+    const QRect caption = QFontMetrics(widget->font())
+                              .boundingRect(widget->captionRect(), forms::ButtonWidget::CaptionFlags, widget->text())
+                              .adjusted(-1, -1, 1, 1);
+    GraphicalFace painted;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const bool onFocus = focus.contains(x, y) && !focus.adjusted(1, 1, -1, -1).contains(x, y);
+            const bool differs = image.pixel(x, y) != back.rgb();
+            if (onFocus)
+                painted.focusPixels += differs;
+            else if (!caption.contains(x, y))
+                painted.strayPixels += differs;
+        }
+    }
+    return painted;
+}
+
+TEST_F(Windows, TheStatementButtonsAreFlatInTheirBackColorWithADottedFocusRectangle)
+{
+    openQuestionnaire();
+    Form2->v1.Caption = "КОРОТКО.";
+    const QColor white(255, 255, 255);
+    const QColor highlightText = QApplication::palette().color(QPalette::HighlightedText);
+    const QColor yellow(255, 255, 128);
+    const struct {
+        const char* name;
+        forms::CommandButton& button;
+        forms::OLE_COLOR backColor;
+        QColor painted;
+    } rows[] = {
+        {"v1, white", Form2->v1, forms::RGB(255, 255, 255), white},
+        {"v2, the highlight-text colour", Form2->v2, forms::vbHighlightText, highlightText},
+        {"v1 given another colour", Form2->v1, forms::RGB(255, 255, 128), yellow},
+    };
+    for (const auto& row : rows) {
+        row.button.BackColor = row.backColor;
+        for (bool focused : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (focused ? ", focused" : ", not focused"));
+            (focused ? row.button.widget() : Form2->exite.widget())->setFocus();
+            const GraphicalFace face = paintedFace(row.button, row.painted);
+            EXPECT_EQ(face.strayPixels, 0);
+            const int ring = 2 * (row.button.widget()->width() + row.button.widget()->height() - 14);
+            if (focused)
+                EXPECT_GE(face.focusPixels, ring / 3) << "of " << ring;
+            else
+                EXPECT_EQ(face.focusPixels, 0);
+        }
+    }
 }
 
 TEST_F(Windows, EveryStatementWrapsInsideItsButtonWithoutBeingCut)

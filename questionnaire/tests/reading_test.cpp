@@ -24,6 +24,9 @@ TEST_F(Reading, TheFileLinesAreShownJoinedWithNothingBetween)
         {"a line ending in a blank keeps it", cp1251("Один \r\nдва \r\n"), "Один два "},
         {"a byte 0x00 is kept", QByteArray("a\0b\r\nc", 6), std::string("a\0bc", 4)},
         {"a byte 0x98, which the code page leaves free, stays a character", "a\x98" "b", "a\u0098b"},
+        {"a file of carriage returns only shows nothing", "\r\r\r\r", ""},
+        {"binary bytes are characters of the code page", QByteArray("\x01\xff\x80\r\xb9\x0a\x7f", 7),
+         "\u0001я\u0402№\n\u007f"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

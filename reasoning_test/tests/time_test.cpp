@@ -71,6 +71,38 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenBox{"MainMenuQuestion", [] { chooseMenuItem(vantrelWindow(), IDM_MAINMENU); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class TimeOutDuringBoxTest : public ProgramTest, public ::testing::WithParamInterface<OpenBox> {};
+
+// The thirty minutes end while a dialog or a question is open: the time-out message comes
+// on top of it, the run ends, and closing the box afterwards (with its close box: the
+// time-out box hands the keyboard back to the main window) leaves the result screen.
+TEST_P(TimeOutDuringBoxTest, TheTimeOutComesOnTopAndTheResultStays)
+{
+    setResponder([](const Box& box) {
+        if (box.text == TimeOutMessage)
+            return IDOK;
+        advance(30min);
+        return CloseBox;
+    });
+    run({startByMenu(), GetParam().open, repaint(), check([] {
+             ASSERT_EQ(boxesShown().size(), 2u);
+             EXPECT_EQ(boxesShown()[1].text, TimeOutMessage);
+             EXPECT_EQ(boxesShown()[1].owner, vantrelWindow());
+             EXPECT_EQ(unansweredBoxes(), 0);
+             EXPECT_EQ(title(), "Vantrel");
+             EXPECT_EQ(barPosition(), -1);
+             EXPECT_EQ(paintedScore(), "72");
+         })});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TimeOutDuringBoxTest,
+    ::testing::Values(OpenBox{"HelpByF1", [] { pressKey(VK_F1); }},
+                      OpenBox{"AboutAuthor", [] { chooseMenuItem(vantrelWindow(), IDM_ABOUTAUTHOR); }},
+                      OpenBox{"AboutProgram", [] { chooseMenuItem(vantrelWindow(), IDM_ABOUTPROGRAM); }},
+                      OpenBox{"ExitQuestion", [] { pressKey('X', Alt); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LateAnswer {
     const char* name;
     int answer;

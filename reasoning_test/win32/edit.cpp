@@ -47,12 +47,22 @@ bool isEditingKey(WPARAM key)
     }
 }
 
+// A letter whose other case has no Windows-1251 form ("µ", whose capital is Greek) stays
+// as it is, so that the field never shows a character that the program cannot read.
+// The clipboard's text as a Windows-1251 program receives it: a character without a
+// form there arrives as "?", and the field shows that "?" rather than a character that
+// WM_GETTEXT could not give back.
+QString pastedText() { return throughAnsi(QGuiApplication::clipboard()->text()); }
+
 QString applyCase(QString text, DWORD style)
 {
-    if (style & ES_UPPERCASE)
-        return text.toUpper();
-    if (style & ES_LOWERCASE)
-        return text.toLower();
+    if (!(style & (ES_UPPERCASE | ES_LOWERCASE)))
+        return text;
+    for (QChar& character : text) {
+        const QChar cased = (style & ES_UPPERCASE) ? character.toUpper() : character.toLower();
+        if (hasAnsiForm(cased))
+            character = cased;
+    }
     return text;
 }
 
@@ -82,7 +92,7 @@ public:
             return 0;
         case WM_PASTE:
             if (!readOnly(window))
-                changing(window, [&] { insert(window, QGuiApplication::clipboard()->text()); });
+                changing(window, [&] { insert(window, pastedText()); });
             return 0;
         case WM_COPY:
             copySelection();

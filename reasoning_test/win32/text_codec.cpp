@@ -66,6 +66,10 @@ std::string toAnsi(const QString& text)
     return result;
 }
 
+QString throughAnsi(const QString& text) { return fromAnsi(toAnsi(text)); }
+
+bool hasAnsiForm(QChar character) { return codePage().bytes.contains(character.unicode()); }
+
 QChar mnemonicOf(std::string_view text)
 {
     const QString shown = fromAnsi(text);

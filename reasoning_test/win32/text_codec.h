@@ -15,6 +15,11 @@ QString fromAnsi(const char* text);
 // Characters without a Windows-1251 form become "?".
 std::string toAnsi(const QString& text);
 
+// The text as it comes back from Windows-1251: what a program that reads it will see.
+QString throughAnsi(const QString& text);
+
+bool hasAnsiForm(QChar character);
+
 // Copies text into a caller's buffer of bufferSize characters, cut to bufferSize - 1 and
 // zero-terminated; returns the number of characters copied.
 int copyToBuffer(std::string_view text, char* buffer, int bufferSize);

@@ -1,9 +1,11 @@
-// Draws the questionnaire's artwork into the folder given as the only argument:
+// Draws the questionnaire's artwork into the folder given as the first argument:
 // title.bmp, introduction.bmp, eye.ico and hand.cur. Each file is read back
-// through Qt's own readers before the program reports success.
+// through Qt's own readers before the program reports success. With a second
+// folder, the icon is also written there as the desktop theme's PNG files.
 
 #include "icon_file.h"
 #include "pictures.h"
+#include "theme_icons.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,8 +51,8 @@ int main(int argc, char *argv[])
     // The tool shows no window, so it needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kviron_art OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: kviron_art OUTPUT_FOLDER [THEME_ICON_FOLDER]\n");
         return 2;
     }
     try {
@@ -70,6 +72,11 @@ int main(int argc, char *argv[])
         checkReadable(folder, "eye.ico", QSize(32, 32));
         checkReadable(folder, "hand.cur", QSize(32, 32));
         std::printf("hand.cur hot spot: %d, %d\n", hotSpot.x(), hotSpot.y());
+        if (argc == 3) {
+            const QString failure = writeThemeIcons(folder.filePath("eye.ico"), QString::fromLocal8Bit(argv[2]));
+            if (!failure.isEmpty())
+                throw std::runtime_error(failure.toStdString());
+        }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "kviron_art: %s\n", error.what());
         return 1;

@@ -1,12 +1,15 @@
 // Draws the pictures of the intelligence test into the program's resource
 // folder and a contact sheet of the task pictures for review.
 //
-//   vantrel_art <bitmap folder> <contact sheet .png>
+//   vantrel_art <bitmap folder> <contact sheet .png> [theme icon folder]
+//
+// With a third folder, the icon is also written there as the desktop theme's PNG files.
 
 #include "contact_sheet.h"
 #include "ico_writer.h"
 #include "palette.h"
 #include "pictures.h"
+#include "theme_icons.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -99,8 +102,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 3)
-        return fail(QStringLiteral("usage: vantrel_art <bitmap folder> <contact sheet .png>"));
+    if (arguments.size() != 3 && arguments.size() != 4)
+        return fail(QStringLiteral("usage: vantrel_art <bitmap folder> <contact sheet .png> [theme icon folder]"));
     const QDir folder(arguments[1]);
     if (!folder.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create %1").arg(arguments[1]));
@@ -122,6 +125,10 @@ int main(int argc, char *argv[])
     QImageReader icon(iconPath);
     if (icon.read().size() != QSize(32, 32))
         return fail(QStringLiteral("%1 does not read back: %2").arg(iconPath, icon.errorString()));
+    if (arguments.size() == 4) {
+        if (const QString failure = writeThemeIcons(iconPath, arguments[3]); !failure.isEmpty())
+            return fail(failure);
+    }
 
     if (!drawContactSheet(sheet).save(arguments[2], "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(arguments[2]));

@@ -1,5 +1,10 @@
 #include "layer_fixture.h"
 
+#include "win32/text_codec.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include "ansi.h"
@@ -43,6 +48,36 @@ TEST_F(Edits, UppercaseTurnsLatinAndRussianLettersIntoCapitals)
     win32::test::pasteText(u8"дом"_ansi);
     win32::test::runUntilIdle();
     EXPECT_EQ(text(answer), u8"ABC ЁЖИК 12ДОМ"_ansi);
+}
+
+// Whatever reaches the field, it shows exactly the text that WM_GETTEXT gives the program.
+TEST_F(Edits, CharactersWithoutAWindows1251FormShowAsTheProgramReadsThem)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> enter;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"pasted: accented Latin, the euro, an emoji",
+         [] {
+             QGuiApplication::clipboard()->setText(QString::fromUtf8(u8"aü€😀дом"));
+             win32::test::pressKey('V', win32::test::Control);
+         },
+         u8"A?€?ДОМ"_ansi},
+        {"typed: a micro sign, whose capital is Greek", [] { win32::test::typeText("\xB5"); }, "\xB5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HWND answer = field(ES_UPPERCASE | ES_AUTOHSCROLL, 180);
+        row.enter();
+        win32::test::runUntilIdle();
+        EXPECT_EQ(text(answer), row.expected);
+        const auto* shown = qobject_cast<QLineEdit*>(win32::test::widgetOf(answer));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), win32::fromAnsi(text(answer)));
+        DestroyWindow(answer);
+    }
 }
 
 TEST_F(Edits, WithoutAutoScrollTheFieldTakesOnlyWhatItsWidthShows)
