@@ -9,9 +9,9 @@
 //     resident memory up to the first paint (KiB).
 //   first_frame idle SECONDS DIR PROGRAM X Y
 //     starts the program, clicks at (X, Y) of its window once it has painted, waits for
-//     the window title to change, and then for SECONDS with nothing happening; prints the
-//     CPU time and the wake-ups of all its threads over that time, per minute, and the
-//     number of times it drew on the screen.
+//     the window title to change and 3 s more, and then for SECONDS with nothing
+//     happening; prints the CPU time and the wake-ups of all its threads over that time,
+//     per minute, and the number of times it drew on the screen.
 //
 // The first paint is the first damage that the X server reports inside the window: a
 // damage object on the root window reports the drawing of every window on the screen,
@@ -304,9 +304,11 @@ int idle(double seconds, const Program& program, int x, int y)
             fail("the click did not start the test");
         screen.next(Clock::now() + std::chrono::milliseconds(20));
     }
-    // The task's controls and picture window appear; then nothing happens.
-    screen.next(Clock::now() + std::chrono::seconds(1));
-    screen.drain();
+    // The task's controls and picture window appear, and Qt's worker threads finish what
+    // the first task gave them; then nothing happens.
+    const auto settled = Clock::now() + std::chrono::seconds(3);
+    while (screen.next(settled)) {
+    }
 
     const Usage first = usageOf(started.pid);
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
