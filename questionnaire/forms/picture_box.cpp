@@ -14,21 +14,24 @@ class PictureWidget : public QWidget {
 public:
     PictureWidget() { setFocusPolicy(Qt::StrongFocus); }
 
-    void setImage(const QImage& image)
+    void setPicture(const Picture& picture)
     {
-        m_image = image;
+        m_picture = picture;
         update();
     }
 
 protected:
+    // The picture is decoded here, when it is first drawn, not when it is set.
     void paintEvent(QPaintEvent*) override
     {
+        if (m_picture.isNull())
+            return;
         QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
+        painter.drawImage(0, 0, m_picture.data()->image());
     }
 
 private:
-    QImage m_image;
+    Picture m_picture;
 };
 
 } // namespace
@@ -38,7 +41,7 @@ PictureBox::PictureBox(Form& form)
       Picture([this] { return m_picture; },
               [this](const forms::Picture& picture) {
                   m_picture = picture;
-                  static_cast<PictureWidget*>(widget())->setImage(picture.isNull() ? QImage() : picture.data()->image);
+                  static_cast<PictureWidget*>(widget())->setPicture(picture);
               })
 {
     widget()->setAutoFillBackground(true);
