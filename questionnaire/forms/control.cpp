@@ -50,8 +50,10 @@ Control::Control(Form& form, QWidget* widget, OLE_COLOR backColor)
            }),
       m_form(form), m_widget(widget), m_backColor(backColor)
 {
+    // A control is visible unless the form says otherwise. Given to a window that is not
+    // shown yet, it is shown along with the window; showing it now would make Qt polish it
+    // and size it to fit its text in the default font, before it has its own font and place.
     m_widget->setParent(form.widget());
-    m_widget->show(); // visible unless the form says otherwise
     form.add(*this);
 }
 

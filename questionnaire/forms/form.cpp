@@ -31,7 +31,7 @@ Form::Form()
       Icon([this] { return m_icon; },
            [this](const Picture& icon) {
                m_icon = icon;
-               m_widget->setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon.data()->image)));
+               m_widget->setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon.data()->image())));
            }),
       BackColor([this] { return m_backColor; },
                 [this](OLE_COLOR color) {

@@ -2,10 +2,57 @@
 
 #include "forms/cursor_file.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace forms {
+
+namespace {
+
+// A reader of the named format only: guessing from the content is what would load every
+// image plugin.
+struct NamedFormatReader {
+    NamedFormatReader(const QByteArray& file, const QByteArray& format)
+    {
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
+
+    QBuffer buffer;
+    QImageReader reader;
+};
+
+} // namespace
+
+PictureData::PictureData(QByteArray file, QByteArray format) : m_file(std::move(file)), m_format(std::move(format)) {}
+
+bool PictureData::readable() const
+{
+    return NamedFormatReader(m_file, m_format).reader.canRead();
+}
+
+const QImage& PictureData::image() const
+{
+    if (!m_image)
+        m_image = NamedFormatReader(m_file, m_format).reader.read();
+    return *m_image;
+}
+
+bool PictureData::decoded() const
+{
+    return m_image.has_value();
+}
+
+QPoint PictureData::hotSpot() const
+{
+    return cursorHotSpot(m_file).value_or(QPoint());
+}
 
 Picture::Picture(std::shared_ptr<const PictureData> data) : m_data(std::move(data)) {}
 
@@ -21,15 +68,13 @@ const PictureData* Picture::data() const
 
 Picture LoadResPicture(const std::string& name)
 {
-    QFile file(QLatin1String(PictureResourcePrefix) + QString::fromStdString(name));
+    const QString fileName = QString::fromStdString(name);
+    QFile file(QLatin1String(PictureResourcePrefix) + fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
-    auto data = std::make_shared<PictureData>();
-    data->image = QImage::fromData(bytes);
-    if (data->image.isNull())
+    auto data = std::make_shared<PictureData>(file.readAll(), QFileInfo(fileName).suffix().toLower().toLatin1());
+    if (!data->readable())
         return {};
-    data->hotSpot = cursorHotSpot(bytes).value_or(QPoint());
     return Picture(std::move(data));
 }
 
@@ -37,8 +82,8 @@ QCursor toQCursor(const Picture& picture)
 {
     if (picture.isNull())
         return QCursor(Qt::ArrowCursor);
-    return QCursor(QPixmap::fromImage(picture.data()->image), picture.data()->hotSpot.x(),
-                   picture.data()->hotSpot.y());
+    const QPoint hotSpot = picture.data()->hotSpot();
+    return QCursor(QPixmap::fromImage(picture.data()->image()), hotSpot.x(), hotSpot.y());
 }
 
 } // namespace forms

@@ -5,7 +5,7 @@
 
 namespace forms {
 
-struct PictureData;
+class PictureData;
 
 // A bitmap, icon or mouse pointer image, as forms hold them in Picture, Icon and
 // MouseIcon. A default Picture holds nothing.

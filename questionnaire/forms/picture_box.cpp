@@ -11,7 +11,7 @@ PictureBox::PictureBox(Form& form)
       Picture([this] { return m_picture; },
               [this](const forms::Picture& picture) {
                   m_picture = picture;
-                  static_cast<PictureWidget*>(widget())->setImage(picture.isNull() ? QImage() : picture.data()->image);
+                  static_cast<PictureWidget*>(widget())->setPicture(picture);
               })
 {
     widget()->setAutoFillBackground(true);

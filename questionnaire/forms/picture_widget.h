@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "forms/picture.h"
+
 #include <QWidget>
 
 namespace forms {
@@ -10,13 +11,14 @@ class PictureWidget : public QWidget {
 public:
     PictureWidget();
 
-    void setImage(const QImage& image);
+    void setPicture(const Picture& picture);
 
 protected:
+    // The picture is decoded here, when it is first drawn, not when it is set.
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_image;
+    Picture m_picture;
 };
 
 } // namespace forms

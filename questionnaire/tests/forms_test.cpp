@@ -67,7 +67,7 @@ TEST(FormsPictures, TheEmbeddedPicturesHaveTheirSizes)
         SCOPED_TRACE(row.name);
         const forms::Picture picture = forms::LoadResPicture(row.name);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.data()->image.size(), row.size);
+        EXPECT_EQ(picture.data()->image().size(), row.size);
     }
     EXPECT_TRUE(forms::LoadResPicture("absent.bmp").isNull());
 }

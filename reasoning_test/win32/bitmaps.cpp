@@ -2,33 +2,41 @@
 #include "win32/resources.h"
 #include "win32/user32.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 namespace win32 {
 
 namespace {
 
 // A BMP file says how many bits each pixel had; Qt's decoded image may use more.
-int storedBitsPerPixel(const QString& path, const QImage& image)
+int storedBitsPerPixel(const QByteArray& file, const QImage& image)
 {
-    constexpr qint64 BitCountOffset = 28;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray header = file.read(BitCountOffset + 2);
-        if (header.size() == BitCountOffset + 2 && header.startsWith("BM"))
-            return static_cast<unsigned char>(header[BitCountOffset]) |
-                   (static_cast<unsigned char>(header[BitCountOffset + 1]) << 8);
-    }
+    constexpr qsizetype BitCountOffset = 28;
+    if (file.size() >= BitCountOffset + 2 && file.startsWith("BM"))
+        return static_cast<unsigned char>(file[BitCountOffset]) |
+               (static_cast<unsigned char>(file[BitCountOffset + 1]) << 8);
     return image.depth();
 }
 
 HBITMAP loadBitmapFile(const QString& path)
 {
-    const QImage image(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    // The file is read once, for the image and its header both. Only the BMP reader is
+    // asked: letting Qt guess the format would load every image plugin.
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull())
         return nullptr;
-    return static_cast<HBITMAP>(addGdiObject(GdiObject{BitmapObject{image, storedBitsPerPixel(path, image)}, false}));
+    return static_cast<HBITMAP>(addGdiObject(GdiObject{BitmapObject{image, storedBitsPerPixel(bytes, image)}, false}));
 }
 
 } // namespace

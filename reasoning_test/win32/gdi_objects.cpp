@@ -125,6 +125,20 @@ QFont defaultFont()
     return font;
 }
 
+std::size_t gdiObjectCount()
+{
+    std::size_t count = 0;
+    objects().forEach([&](HGDIOBJ, const GdiObject&) { ++count; });
+    return count;
+}
+
+std::size_t fontObjectCount()
+{
+    std::size_t count = 0;
+    objects().forEach([&](HGDIOBJ, const GdiObject& object) { count += std::holds_alternative<FontObject>(object.value); });
+    return count;
+}
+
 void resetGdiObjects()
 {
     objects().clear();

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 
+#include <cstddef>
 #include <string>
 #include <variant>
 
@@ -50,6 +51,10 @@ QColor colorFromRef(COLORREF color);
 QFont fontFromHandle(HGDIOBJ font);
 // The font of a device context that has no font selected, and of controls given none.
 QFont defaultFont();
+
+// GDI objects alive, stock objects included, and how many of them are fonts.
+std::size_t gdiObjectCount();
+std::size_t fontObjectCount();
 
 void resetGdiObjects();
 

@@ -101,6 +101,12 @@ void runUntilIdle()
 
 std::vector<HWND> topLevelWindows() { return topLevelWindowHandles(); }
 
+LayerCounts layerCounts()
+{
+    return {windowCount(), gdiObjectCount(), fontObjectCount(), timerCount(),
+            std::size_t(QApplication::allWidgets().size())};
+}
+
 std::vector<HWND> children(HWND window)
 {
     const Window* found = findWindow(window);

@@ -10,6 +10,7 @@
 #include "win32/windows_types.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,6 +178,18 @@ PaintLog& paintLog();
 // --- Looking at windows ---------------------------------------------------------------
 
 std::vector<HWND> topLevelWindows();
+
+// What the layer holds, to show that nothing is left behind: windows, GDI objects (fonts
+// among them), timers, and the Qt widgets behind windows and controls.
+struct LayerCounts {
+    std::size_t windows;
+    std::size_t gdiObjects;
+    std::size_t fonts;
+    std::size_t timers;
+    std::size_t qtWidgets;
+    bool operator==(const LayerCounts&) const = default;
+};
+LayerCounts layerCounts();
 std::vector<HWND> children(HWND window);
 QWidget* widgetOf(HWND window);
 

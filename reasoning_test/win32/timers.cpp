@@ -58,6 +58,8 @@ std::optional<Millis> nextTimerDeadline()
     return next;
 }
 
+std::size_t timerCount() { return g_state.timers.size(); }
+
 void removeTimersOf(HWND window)
 {
     std::erase_if(g_state.timers, [&](const Timer& timer) { return timer.window == window; });

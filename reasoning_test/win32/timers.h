@@ -6,6 +6,7 @@
 #include "win32/clock.h"
 #include "win32/windows_types.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,8 @@ struct DueTimer {
 // The earliest due timer whose window passes the filter; taking it schedules its next deadline.
 std::optional<DueTimer> takeDueTimer(Millis now, const std::function<bool(HWND)>& accepts, bool take);
 std::optional<Millis> nextTimerDeadline();
+
+std::size_t timerCount();
 
 void removeTimersOf(HWND window);
 void setTimersAvailable(bool available);

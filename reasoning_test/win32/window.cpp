@@ -204,6 +204,13 @@ std::vector<HWND> topLevelWindowHandles()
     return handles;
 }
 
+std::size_t windowCount()
+{
+    std::size_t count = 0;
+    windows().forEach([&](HWND, const Window&) { ++count; });
+    return count;
+}
+
 bool windowsOfClassExist(const WindowClass& windowClass)
 {
     bool exists = false;

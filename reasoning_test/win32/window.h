@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,7 @@ QWidget* childHost(const Window& window);
 HWND topLevelOf(HWND window);
 bool isSelfOrDescendant(HWND ancestor, HWND window);
 std::vector<HWND> topLevelWindowHandles();
+std::size_t windowCount();
 bool windowsOfClassExist(const WindowClass& windowClass);
 
 LRESULT sendToProc(Window& window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -87,5 +87,25 @@ TEST_F(WindowLifecycle, CloseBoxOfTheTitleBarReachesTheProcedureAsClose)
     EXPECT_TRUE(IsWindow(window));
 }
 
+TEST_F(WindowLifecycle, TheLayerCountsWhatItHoldsAndADestroyedWindowLeavesNothing)
+{
+    const win32::test::LayerCounts before = win32::test::layerCounts();
+    const HWND main = createTopLevel();
+    createChild(main, "button", "b", WS_VISIBLE, 0, 0, 5, 5, 8);
+    SetTimer(main, 1, 1000, nullptr);
+    const HFONT font = CreateFontA(20, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    const win32::test::LayerCounts during = win32::test::layerCounts();
+    EXPECT_EQ(during.windows, before.windows + 2);
+    EXPECT_EQ(during.fonts, before.fonts + 1);
+    EXPECT_GE(during.gdiObjects, before.gdiObjects + 1);
+    EXPECT_EQ(during.timers, before.timers + 1);
+    EXPECT_GT(during.qtWidgets, before.qtWidgets);
+
+    DeleteObject(font);
+    DestroyWindow(main);
+    win32::test::runUntilIdle();
+    EXPECT_EQ(win32::test::layerCounts(), before);
+}
+
 } // namespace
 } // namespace layer_test

@@ -2,6 +2,8 @@
 // same text in the same box in one call. Reading and showing must stay within twice the
 // one-call figure at every size; the program exits with 1 when it does not.
 
+#include "rows.h"
+
 #include "project.h"
 #include "questionnaire_window.h"
 
@@ -14,7 +16,6 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -90,15 +91,15 @@ void layoutInOneCall(benchmark::State& state)
 }
 
 // Keeps the time of each run so that the two ways can be compared at the end.
-class RecordingReporter : public benchmark::ConsoleReporter {
+class RecordingReporter : public benchmark::BenchmarkReporter {
 public:
     std::map<std::string, double> seconds;
 
+    bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
             seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
     }
 };
 
@@ -137,8 +138,10 @@ int main(int argc, char* argv[])
         if (openf == reporter.seconds.end() || oneCall == reporter.seconds.end())
             continue;
         const double ratio = openf->second / oneCall->second;
-        std::printf("%9d bytes: openf %.1f ms, one call %.1f ms, ratio %.2f%s\n", size, openf->second * 1e3,
-                    oneCall->second * 1e3, ratio, ratio > 2 ? "  (over 2)" : "");
+        bench::printRow("description loading, " + std::to_string(size / 1024) + " KiB (openf into the box)",
+                        bench::format("%.1f ms", openf->second * 1e3),
+                        bench::format("%.1f ms laid out in one call", oneCall->second * 1e3),
+                        bench::format("%.2f", ratio), "< 2", ratio <= 2);
         if (ratio > 2)
             result = 1;
     }

@@ -1,0 +1,12 @@
+// The least a Qt Widgets program can show: one empty window.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.show();
+    return application.exec();
+}

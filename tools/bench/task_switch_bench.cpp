@@ -1,0 +1,132 @@
+// One task switch of the intelligence test, in process on the offscreen platform: the
+// controls of the task shown are torn down, the next task's are built, and the main
+// window and the picture window paint. Each kind of task must switch in under 2 ms, and
+// a thousand switches must leave the layer holding exactly what it held before.
+
+#include "rows.h"
+
+#include "presentation.h"
+#include "resources/resource_ids.h"
+#include "shell.h"
+#include "task_bank.h"
+#include "win32/resource_module.h"
+#include "win32/test_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double GoalMillis = 2.0;
+constexpr int LeakSwitches = 1000;
+
+struct Kind {
+    std::string name;
+    int task;
+};
+
+// The first task of each kind in the bank.
+std::vector<Kind> kinds()
+{
+    auto first = [](auto matches) {
+        for (const TaskEntry& task : TaskTable)
+            if (matches(task))
+                return task.number;
+        return 1;
+    };
+    return {
+        {"picture task", first([](const TaskEntry& t) { return t.hasPicture != 0; })},
+        {"word-choice task", first([](const TaskEntry& t) { return !t.hasPicture && t.answerMode == AnswerByChoice; })},
+        {"typed task", first([](const TaskEntry& t) { return !t.hasPicture && t.answerMode == AnswerTyped; })},
+    };
+}
+
+void switchTo(int task)
+{
+    clearTaskControls();
+    showTask(task);
+    win32::test::runUntilIdle();
+}
+
+void taskSwitch(benchmark::State& state, int task)
+{
+    // Each switch leaves another task first, so that every one builds from scratch.
+    const int other = task == 2 ? 3 : 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        switchTo(other);
+        state.ResumeTiming();
+        switchTo(task);
+    }
+}
+
+class Recorder : public benchmark::BenchmarkReporter {
+public:
+    std::map<std::string, double> millis;
+
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            millis[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations) * 1e3;
+    }
+};
+
+std::string describe(const win32::test::LayerCounts& counts)
+{
+    return std::to_string(counts.windows) + " windows, " + std::to_string(counts.gdiObjects) + " GDI objects, " +
+           std::to_string(counts.fonts) + " fonts, " + std::to_string(counts.timers) + " timers, " +
+           std::to_string(counts.qtWidgets) + " widgets";
+}
+
+int runAll()
+{
+    bool met = true;
+    Recorder recorder;
+    for (const Kind& kind : kinds())
+        benchmark::RegisterBenchmark(kind.name.c_str(), taskSwitch, kind.task)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    for (const Kind& kind : kinds()) {
+        const double millis = recorder.millis[kind.name];
+        const bool ok = millis > 0 && millis < GoalMillis;
+        met = met && ok;
+        bench::printRow("task switch, " + kind.name + " (" + std::to_string(kind.task) + ")",
+                        bench::format("%.3f ms", millis), "", "", "< 2 ms", ok);
+    }
+
+    switchTo(kinds()[0].task);
+    const win32::test::LayerCounts before = win32::test::layerCounts();
+    for (int k = 0; k < LeakSwitches; ++k)
+        switchTo(kinds()[std::size_t(k) % 3].task);
+    switchTo(kinds()[0].task);
+    const win32::test::LayerCounts after = win32::test::layerCounts();
+    const bool same = before == after;
+    met = met && same;
+    bench::printRow("layer after 1000 task switches", describe(after), "before: " + describe(before), "",
+                    "nothing grows", same);
+    return met ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    benchmark::Initialize(&argc, argv);
+    win32::test::TestSession session;
+    resetProgramState();
+    // The program starts as it does for the user, and the test from its start picture's
+    // command; the program's loop then ends with the first task shown. The switches run
+    // from here, outside any Qt handler, as the program's own loop runs them, so that the
+    // widgets of destroyed controls go when the pump runs next.
+    win32::test::whenIdle({[] { PostMessageA(mainWindow, WM_COMMAND, IDM_STARTTEST, 0); }});
+    WinMain(win32::instanceOf(programResourceModule()), nullptr, const_cast<char*>(""), SW_SHOWDEFAULT);
+    return runAll();
+}
