@@ -48,6 +48,12 @@ private:
 
 struct App::QtState {
     QtState(int& argc, char** argv) : application(argc, argv) { starting.reset(); }
+    // Fontconfig has ended its start before the application that uses it goes.
+    ~QtState() { fontconfig.join(); }
+    QtState(const QtState&) = delete;
+    QtState& operator=(const QtState&) = delete;
+
+    std::jthread fontconfig = startFontconfig();
     std::optional<StartFailureExits> starting{std::in_place};
     QApplication application;
     QTranslator translator;
@@ -62,7 +68,6 @@ App::App(int& argc, char** argv, Project properties) : m_qt(std::make_unique<QtS
     QApplication::setQuitOnLastWindowClosed(false);
     if (m_qt->translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt->translator);
-    installFontSubstitutes();
     installAccessibility();
 }
 

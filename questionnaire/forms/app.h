@@ -11,9 +11,9 @@ struct Project {
     std::string Version;
 };
 
-// The running program: sets up Qt with Russian texts on Qt's own dialog buttons, the
-// font substitutes and the project's title and version, and runs the event loop. The
-// program ends only through End.
+// The running program: sets up Qt with Russian texts on Qt's own dialog buttons and the
+// project's title and version, starts fontconfig, and runs the event loop. The program
+// ends only through End.
 class App {
 public:
     App(int& argc, char** argv, Project project);

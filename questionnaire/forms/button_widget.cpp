@@ -1,5 +1,7 @@
 #include "forms/button_widget.h"
 
+#include "forms/caption_layout.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -54,6 +56,11 @@ QRect ButtonWidget::captionRect() const
     return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
+QRect ButtonWidget::captionBounds() const
+{
+    return CaptionLayout(text(), font(), captionRect(), this).boundingRect();
+}
+
 QRect ButtonWidget::focusRect() const
 {
     return rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
@@ -74,7 +81,7 @@ void ButtonWidget::paintStyled()
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    painter.drawItemText(captionRect(), CaptionFlags, option.palette, isEnabled(), text(), QPalette::ButtonText);
+    drawCaption(painter);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -92,10 +99,19 @@ void ButtonWidget::paintFlat()
     QPainter painter(this);
     const QBrush face(*m_faceColor);
     qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
-    style()->drawItemText(&painter, captionRect(), CaptionFlags, palette(), isEnabled(), text(),
-                          QPalette::ButtonText);
+    drawCaption(painter);
     if (hasFocus())
         drawFocusRect(painter, focusRect(), *m_faceColor);
+}
+
+// The caption in the button-text colour of the button's state, which is the disabled
+// one while the button is disabled, as Qt's style draws it.
+void ButtonWidget::drawCaption(QPainter& painter) const
+{
+    if (text().isEmpty())
+        return;
+    painter.setPen(QPen(palette().brush(QPalette::ButtonText), painter.pen().widthF()));
+    CaptionLayout(text(), font(), captionRect(), this).draw(painter);
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace forms {
 
 // A push button whose caption wraps at word boundaries, centred on its face, and whose
@@ -15,8 +17,8 @@ public:
     void setFaceColor(std::optional<QColor> color);
     // The rectangle that the caption is wrapped and centred in.
     QRect captionRect() const;
-
-    static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    // Where the caption's lines lie in it.
+    QRect captionBounds() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +30,7 @@ private:
     QRect focusRect() const;
     void paintStyled();
     void paintFlat();
+    void drawCaption(QPainter& painter) const;
 
     std::optional<QColor> m_faceColor;
 };

@@ -4,12 +4,16 @@
 
 #include <QFont>
 
+#include <thread>
+
 namespace forms {
 
+// The Qt font for a form's font. Faces that the forms ask for but a Linux desktop does
+// not have are asked for by the name of their nearest free counterpart.
 QFont toQFont(const StdFont& font);
 
-// Faces that the forms ask for but a Linux desktop does not have are replaced by
-// their nearest free counterparts.
-void installFontSubstitutes();
+// Starts fontconfig on a thread of its own, so that reading its configuration and font
+// caches overlaps Qt's start instead of delaying the first paint.
+std::jthread startFontconfig();
 
 } // namespace forms

@@ -7,12 +7,14 @@
 #include <QCursor>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -303,9 +305,7 @@ GraphicalFace paintedFace(forms::CommandButton& button, const QColor& back)
     const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect face = widget->rect().adjusted(2, 2, -2, -2);
     const QRect focus = widget->rect().adjusted(3, 3, -3, -3);
-    const QRect caption = QFontMetrics(widget->font())
-                              .boundingRect(widget->captionRect(), forms::ButtonWidget::CaptionFlags, widget->text())
-                              .adjusted(-1, -1, 1, 1);
+    const QRect caption = widget->captionBounds().adjusted(-1, -1, 1, 1);
     GraphicalFace painted;
     for (int y = face.top(); y <= face.bottom(); ++y) {
         for (int x = face.left(); x <= face.right(); ++x) {
@@ -353,6 +353,30 @@ TEST_F(Windows, TheStatementButtonsAreFlatInTheirBackColorWithADottedFocusRectan
     }
 }
 
+// The platform sets a button's caption lines one font height apart; the line gap that
+// Qt's text drawing would add between them is left out.
+TEST_F(Windows, CaptionLinesLieOneFontHeightApart)
+{
+    openQuestionnaire();
+    const struct {
+        const char* name;
+        forms::CommandButton& button;
+        int lines;
+    } rows[] = {
+        {"Немного о квиронике", Form1->Command2, 2},
+        {"five lines", Form2->v1, 5},
+    };
+    Form2->v1.Caption = "один\nдва\nтри\nчетыре\nпять";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* button = static_cast<forms::ButtonWidget*>(row.button.widget());
+        const QFontMetricsF metrics(button->font());
+        const qreal pitch = std::min(metrics.height(), metrics.lineSpacing());
+        const qreal expected = metrics.height() + (row.lines - 1) * pitch;
+        EXPECT_NEAR(button->captionBounds().height(), expected, 1.0);
+    }
+}
+
 TEST_F(Windows, EveryStatementWrapsInsideItsButtonWithoutBeingCut)
 {
     openQuestionnaire();
@@ -362,8 +386,7 @@ TEST_F(Windows, EveryStatementWrapsInsideItsButtonWithoutBeingCut)
         Form2->v1.Caption = statement;
         auto* button = static_cast<forms::ButtonWidget*>(Form2->v1.widget());
         const QRect face = button->captionRect();
-        const QRect needed = QFontMetrics(button->font())
-                                 .boundingRect(face, forms::ButtonWidget::CaptionFlags, button->text());
+        const QRect needed = button->captionBounds();
         EXPECT_TRUE(face.contains(needed)) << "needs " << needed.width() << "x" << needed.height() << ", has "
                                            << face.width() << "x" << face.height();
         if (QString::fromStdString(statement).size() > 200)

@@ -7,10 +7,13 @@
 #include "forms/command_button.h"
 #include "forms/form.h"
 #include "forms/picture_data.h"
+#include "forms/qt_font.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QWidget>
 
 #include <link.h>
@@ -62,7 +65,7 @@ TEST(StartUp, ControlsAreFirstPolishedWithTheirOwnFontAndPlaceWhenTheirFormIsSho
     QApplication::processEvents();
     EXPECT_TRUE(form.button.widget()->isVisible());
     ASSERT_EQ(log.polished.size(), 1u);
-    EXPECT_EQ(log.polished[0].first, "Bookman Old Style");
+    EXPECT_EQ(log.polished[0].first, forms::toQFont(bookmanOldStyle(14.25, true)).family());
     EXPECT_EQ(log.polished[0].second, QRect(10, 20, 100, 40));
 }
 
@@ -108,6 +111,18 @@ TEST(StartUp, ThePicturesAreReadByTheirFormatAloneWithNoOtherImagePlugin)
     const QByteArray icon = file.readAll();
     EXPECT_TRUE(forms::PictureData(icon, "ico").readable());
     EXPECT_FALSE(forms::PictureData(icon, "bmp").readable());
+}
+
+// fonts-urw-base35 ships each Bookman face twice; the OpenType file is the one that
+// FreeType opens fast. A face read from a Type 1 file has no OpenType tables.
+TEST(StartUp, TheBookmanFacesAreReadFromTheirOpenTypeFiles)
+{
+    for (bool italic : {false, true}) {
+        SCOPED_TRACE(italic ? "Demi Italic" : "Demi");
+        const QFont font = forms::toQFont(bookmanOldStyle(12, italic));
+        EXPECT_TRUE(QFontInfo(font).family().startsWith("URW Bookman"));
+        EXPECT_FALSE(QRawFont::fromFont(font).fontTable("CFF ").isEmpty());
+    }
 }
 
 } // namespace
