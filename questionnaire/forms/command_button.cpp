@@ -2,6 +2,7 @@
 
 #include "forms/button_widget.h"
 #include "forms/qt_color.h"
+#include "forms/qt_font.h"
 
 namespace forms {
 
@@ -26,6 +27,12 @@ CommandButton::CommandButton(Form& form)
       Click(form)
 {
     QObject::connect(buttonOf(*this), &QPushButton::clicked, [this] { Click.raise(); });
+}
+
+// The button lays out its caption itself, without the font's line gap.
+TextLayout CommandButton::textLayout() const
+{
+    return TextLayout::WithoutLineGap;
 }
 
 void CommandButton::applyBackColor(OLE_COLOR)

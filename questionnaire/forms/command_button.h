@@ -21,6 +21,7 @@ public:
 
 private:
     void applyBackColor(OLE_COLOR color) override;
+    TextLayout textLayout() const override;
     void applyFace();
 
     ButtonStyle m_style = vbButtonStandard;

@@ -46,7 +46,7 @@ Control::Control(Form& form, QWidget* widget, OLE_COLOR backColor)
       Font([this] { return m_font; },
            [this](const StdFont& font) {
                m_font = font;
-               m_widget->setFont(toQFont(font));
+               m_widget->setFont(toQFont(font, textLayout()));
            }),
       m_form(form), m_widget(widget), m_backColor(backColor)
 {
@@ -75,6 +75,11 @@ void Control::Move(int left, int top, int width, int height)
 QWidget* Control::widget() const
 {
     return m_widget;
+}
+
+TextLayout Control::textLayout() const
+{
+    return TextLayout::ByQt;
 }
 
 void Control::place()

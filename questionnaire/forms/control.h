@@ -12,6 +12,7 @@ class QWidget;
 namespace forms {
 
 class Form;
+enum class TextLayout;
 
 enum MousePointerConstants { vbDefault = 0, vbCustom = 99 };
 
@@ -49,6 +50,8 @@ protected:
     Control(Form& form, QWidget* widget, OLE_COLOR backColor);
 
     virtual void applyBackColor(OLE_COLOR color) = 0;
+    // Who lays out the control's text, which decides the font files it is read from.
+    virtual TextLayout textLayout() const;
 
 private:
     void place();

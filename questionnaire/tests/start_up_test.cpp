@@ -65,7 +65,7 @@ TEST(StartUp, ControlsAreFirstPolishedWithTheirOwnFontAndPlaceWhenTheirFormIsSho
     QApplication::processEvents();
     EXPECT_TRUE(form.button.widget()->isVisible());
     ASSERT_EQ(log.polished.size(), 1u);
-    EXPECT_EQ(log.polished[0].first, forms::toQFont(bookmanOldStyle(14.25, true)).family());
+    EXPECT_EQ(log.polished[0].first, forms::toQFont(bookmanOldStyle(14.25, true), forms::TextLayout::WithoutLineGap).family());
     EXPECT_EQ(log.polished[0].second, QRect(10, 20, 100, 40));
 }
 
@@ -114,14 +114,18 @@ TEST(StartUp, ThePicturesAreReadByTheirFormatAloneWithNoOtherImagePlugin)
 }
 
 // fonts-urw-base35 ships each Bookman face twice; the OpenType file is the one that
-// FreeType opens fast. A face read from a Type 1 file has no OpenType tables.
-TEST(StartUp, TheBookmanFacesAreReadFromTheirOpenTypeFiles)
+// FreeType opens fast, and text laid out without the line gap is read from it. Text
+// that Qt lays out keeps the Type 1 face, which has no OpenType tables.
+TEST(StartUp, TheBookmanFacesOfCaptionsAreReadFromTheirOpenTypeFiles)
 {
     for (bool italic : {false, true}) {
-        SCOPED_TRACE(italic ? "Demi Italic" : "Demi");
-        const QFont font = forms::toQFont(bookmanOldStyle(12, italic));
-        EXPECT_TRUE(QFontInfo(font).family().startsWith("URW Bookman"));
-        EXPECT_FALSE(QRawFont::fromFont(font).fontTable("CFF ").isEmpty());
+        for (auto layout : {forms::TextLayout::WithoutLineGap, forms::TextLayout::ByQt}) {
+            const bool openType = layout == forms::TextLayout::WithoutLineGap;
+            SCOPED_TRACE(std::string(italic ? "Demi Italic" : "Demi") + (openType ? ", caption" : ", laid out by Qt"));
+            const QFont font = forms::toQFont(bookmanOldStyle(12, italic), layout);
+            EXPECT_TRUE(QFontInfo(font).family().startsWith("URW Bookman"));
+            EXPECT_EQ(QRawFont::fromFont(font).fontTable("CFF ").isEmpty(), !openType);
+        }
     }
 }
 
