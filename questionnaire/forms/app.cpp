@@ -48,15 +48,14 @@ private:
 
 struct App::QtState {
     QtState(int& argc, char** argv) : application(argc, argv) { starting.reset(); }
-    // Fontconfig has ended its start before the application that uses it goes.
-    ~QtState() { fontconfig.join(); }
-    QtState(const QtState&) = delete;
-    QtState& operator=(const QtState&) = delete;
 
-    std::jthread fontconfig = startFontconfig();
     std::optional<StartFailureExits> starting{std::in_place};
     QApplication application;
     QTranslator translator;
+    // Started once the application is: while Qt loads its libraries and plugins, a
+    // second thread slows it more than it gains. Declared last, it is joined first,
+    // before the application that uses fontconfig goes.
+    std::jthread fontconfig = startFontconfig();
 };
 
 App::App(int& argc, char** argv, Project properties) : m_qt(std::make_unique<QtState>(argc, argv))

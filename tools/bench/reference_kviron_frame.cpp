@@ -1,5 +1,5 @@
 // The questionnaire's first frame written directly against Qt: the start window with its
-// title picture, its three buttons in URW Bookman Demi, its icon and its pointer.
+// title picture, its three buttons in URW Bookman Demi Italic, its icon and its pointer.
 
 #include <QApplication>
 #include <QCursor>
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     const QCursor hand(QPixmap(QStringLiteral(":/reference/hand.cur")));
     button(window, QStringLiteral("Начать"), {328, 8, 105, 81}, bookman(14.25, true))->setCursor(hand);
     button(window, QStringLiteral("Немного о\nквиронике"), {328, 112, 105, 81}, bookman(9.75, true))->setCursor(hand);
-    button(window, QStringLiteral("Выйти"), {336, 216, 97, 25}, bookman(12, false));
+    button(window, QStringLiteral("Выйти"), {336, 216, 97, 25}, bookman(12, true));
 
     window.show();
     return application.exec();

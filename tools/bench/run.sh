@@ -4,6 +4,12 @@
 # Start-up and idle run under an Xvfb display of their own with no window manager; the
 # rest runs on Qt's offscreen platform. BENCH_RUNS sets the start-up runs per program.
 set -uo pipefail
+# Like a desktop session, the run has a session bus of its own: without one, every Qt
+# program whose widgets tell the accessibility bridge about their texts would start
+# dbus-launch to find one, before its window is mapped.
+if [ -z "${BENCH_SESSION_BUS:-}" ]; then
+  BENCH_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
 bench=$build/tools/bench
