@@ -1,5 +1,11 @@
 #include "layer_fixture.h"
 
+#include "win32/message_box.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace layer_test {
 namespace {
 
@@ -81,6 +87,21 @@ TEST_F(MessageBoxes, FocusReturnsToWhereItWas)
     win32::test::setResponder([](const Box&) { return IDOK; });
     MessageBoxA(owner, "Текст", "", MB_OK);
     EXPECT_EQ(GetFocus(), field);
+}
+
+TEST_F(MessageBoxes, ABoxIsCentredOnTheScreenNotOverItsOwner)
+{
+    const HWND owner = createTopLevel();
+    SetWindowPos(owner, nullptr, 0, 0, 300, 460, SWP_NOZORDER);
+    ShowWindow(owner, SW_SHOW);
+    QRect box;
+    win32::test::setResponder([&](const Box&) {
+        box = win32::openMessageBox()->geometry();
+        return IDOK;
+    });
+    MessageBoxA(owner, "Текст", "", MB_OKCANCEL);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((box.center() - screenCentre).manhattanLength(), 2);
 }
 
 } // namespace
