@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <utility>
@@ -98,6 +99,7 @@ public:
         }
         openBoxes().push_back(&m_box);
         m_box.show();
+        centreOnScreen();
         m_box.activateWindow();
         BoxWait wait;
         runModalLoop([this] { return m_finished; }, [](MSG& msg) {
@@ -135,6 +137,20 @@ protected:
     }
 
 private:
+    // The platform centres a message box in the work area of its owner's screen. Qt
+    // centres it over the active window, and fixes its size only as it is shown, so the
+    // box is placed once it is shown.
+    void centreOnScreen()
+    {
+        const Window* owner = findWindow(m_owner);
+        QScreen* screen = owner && owner->surface ? owner->surface->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return;
+        QRect box(QPoint(), m_box.size());
+        box.moveCenter(screen->availableGeometry().center());
+        m_box.move(box.topLeft());
+    }
+
     std::size_t defaultIndex() const
     {
         const std::size_t index = (m_type & MB_DEFMASK) >> 8;

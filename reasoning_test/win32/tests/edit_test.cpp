@@ -1,4 +1,5 @@
 #include "layer_fixture.h"
+#include "ansi.h"
 
 #include "win32/text_codec.h"
 
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include "ansi.h"
 
 using win32::test::operator""_ansi;
 

@@ -1,8 +1,8 @@
 #include "win32/kernel32.h"
 #include "win32/text_codec.h"
+#include "ansi.h"
 
 #include <gtest/gtest.h>
-#include "ansi.h"
 
 using win32::test::operator""_ansi;
 

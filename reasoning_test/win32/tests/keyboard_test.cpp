@@ -1,4 +1,5 @@
 #include "layer_fixture.h"
+#include "ansi.h"
 
 #include <QApplication>
 #include <QImage>
@@ -6,8 +7,6 @@
 #include <QWidget>
 
 #include <ostream>
-
-#include "ansi.h"
 
 using win32::test::operator""_ansi;
 

@@ -1,8 +1,8 @@
 #include "layer_fixture.h"
+#include "ansi.h"
 
 #include <QMenuBar>
 #include <QWidget>
-#include "ansi.h"
 
 using win32::test::operator""_ansi;
 

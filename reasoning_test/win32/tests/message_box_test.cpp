@@ -7,6 +7,12 @@ using win32::test::operator""_ansi;
 #include <QWidget>
 #include <QWindow>
 
+#include "win32/message_box.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace layer_test {
 namespace {
 
@@ -119,6 +125,22 @@ TEST_F(MessageBoxes, FocusReturnsToWhereItWas)
     win32::test::setResponder([](const Box&) { return IDOK; });
     MessageBoxA(owner, u8"Текст"_ansi, "", MB_OK);
     EXPECT_EQ(GetFocus(), field);
+}
+
+TEST_F(MessageBoxes, ABoxIsCentredOnTheScreenNotOverItsOwner)
+{
+    const HWND owner = createTopLevel();
+    SetWindowPos(owner, nullptr, 0, 0, 300, 460, SWP_NOZORDER);
+    ShowWindow(owner, SW_SHOW);
+    QRect box;
+    win32::test::setResponder([&](const Box&) {
+        box = win32::openMessageBox()->geometry();
+        return IDOK;
+    });
+    MessageBoxA(owner, "Текст", "", MB_OKCANCEL);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // The box is placed as it is shown; its layout may still grow it by a few pixels.
+    EXPECT_LE((box.center() - screenCentre).manhattanLength(), 8);
 }
 
 } // namespace

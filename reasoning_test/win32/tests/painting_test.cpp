@@ -1,8 +1,8 @@
 #include "layer_fixture.h"
+#include "ansi.h"
 
 #include "win32/surfaces.h"
 #include "win32/window.h"
-#include "ansi.h"
 
 using win32::test::operator""_ansi;
 

@@ -1,7 +1,7 @@
 #include "layer_fixture.h"
+#include "ansi.h"
 
 #include <cstring>
-#include "ansi.h"
 
 using win32::test::operator""_ansi;
 

@@ -1,7 +1,7 @@
 #include "layer_fixture.h"
+#include "ansi.h"
 
 #include <chrono>
-#include "ansi.h"
 
 using win32::test::operator""_ansi;
 
@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 
 using Timers = LayerTest;
-
 
 TEST_F(Timers, ThirtyMinutesDeliverAllHundredTwentyTicksEachAtItsMoment)
 {
