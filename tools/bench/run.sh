@@ -13,7 +13,7 @@ fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
 bench=$build/tools/bench
-runs=${BENCH_RUNS:-20}
+runs=${BENCH_RUNS:-30}
 rows=$(mktemp)
 display_file=$(mktemp)
 failed=0
