@@ -4,6 +4,8 @@
 #include "task_bank.h"
 #include "test_controller.h"
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 
 using namespace std::chrono_literals;
@@ -74,20 +76,35 @@ INSTANTIATE_TEST_SUITE_P(
 class TimeOutDuringBoxTest : public ProgramTest, public ::testing::WithParamInterface<OpenBox> {};
 
 // The thirty minutes end while a dialog or a question is open: the time-out message comes
-// on top of it, the run ends, and closing the box afterwards (with its close box: the
-// time-out box hands the keyboard back to the main window) leaves the result screen.
+// on top of it and the run ends. Its end leaves the main window inactive under what is
+// still open, so that a real Esc closes that at once, and the result screen stays.
 TEST_P(TimeOutDuringBoxTest, TheTimeOutComesOnTopAndTheResultStays)
 {
-    setResponder([](const Box& box) {
+    int idle = 0;
+    std::optional<ActivationLog> activations;
+    std::vector<HWND> activated;
+    setResponder([&](const Box& box) {
         if (box.text == TimeOutMessage)
             return IDOK;
-        advance(30min);
-        return CloseBox;
+        switch (++idle) {
+        case 1:
+            activations.emplace();
+            advance(30min);
+            return KeepOpen;
+        case 2:
+            activated = activations->activated();
+            return PressEscape;
+        default:
+            return CloseBox; // Esc did not close it
+        }
     });
-    run({startByMenu(), GetParam().open, repaint(), check([] {
+    run({startByMenu(), GetParam().open, repaint(), check([&] {
              ASSERT_EQ(boxesShown().size(), 2u);
              EXPECT_EQ(boxesShown()[1].text, TimeOutMessage);
              EXPECT_EQ(boxesShown()[1].owner, vantrelWindow());
+             EXPECT_EQ(std::count(activated.begin(), activated.end(), vantrelWindow()), 0)
+                 << "the main window was activated under the open box";
+             EXPECT_EQ(idle, 2) << "Esc left the box under the time-out open";
              EXPECT_EQ(unansweredBoxes(), 0);
              EXPECT_EQ(title(), "Vantrel");
              EXPECT_EQ(barPosition(), -1);

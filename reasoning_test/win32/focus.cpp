@@ -20,6 +20,21 @@ void giveQtFocus(HWND window)
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+// Where the activation goes when a modal box or dialog ends: back to its owner, or, while
+// another modal dialog or box still holds the owner disabled, to that one. Qt's
+// activateWindow() activates a window even while a modal window blocks it, and window
+// managers give the activation back to the window a closed box was transient for; the
+// platform never activates a disabled window, so the keyboard works in what is still open.
+QWidget* activatedAfterModal(HWND owner)
+{
+    const Window* window = findWindow(owner);
+    if (!window || !window->surface)
+        return nullptr;
+    if (IsWindowEnabled(owner))
+        return window->surface;
+    return QApplication::activeModalWidget();
+}
+
 } // namespace
 
 QWidget* focusWidgetOf(HWND handle)
@@ -70,8 +85,8 @@ void forgetFocus(HWND window)
 
 void returnFromModal(HWND owner, HWND previousFocus)
 {
-    if (const Window* window = findWindow(owner); window && window->surface && window->surface->isVisible())
-        window->surface->activateWindow();
+    if (QWidget* next = activatedAfterModal(owner); next && next->isVisible())
+        next->activateWindow();
     if (IsWindow(previousFocus))
         SetFocus(previousFocus);
     else if (owner)

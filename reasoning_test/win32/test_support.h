@@ -12,9 +12,11 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QObject;
 class QWidget;
 class QPoint;
 
@@ -132,6 +134,24 @@ bool chooseMenuItem(HWND window, UINT id);
 // The index of the menu bar's pop-up that is open, or -1; closes it with closeMenus().
 int openMenuIndex(HWND window);
 void closeMenus();
+
+// --- Activation -----------------------------------------------------------------------
+
+// The top-level windows that became the active window while the log lives, in the order
+// the window system made them active (the layer's own requests to it included).
+class ActivationLog {
+public:
+    ActivationLog();
+    ~ActivationLog();
+    ActivationLog(const ActivationLog&) = delete;
+    ActivationLog& operator=(const ActivationLog&) = delete;
+
+    const std::vector<HWND>& activated() const { return m_activated; }
+
+private:
+    std::unique_ptr<QObject> m_watcher;
+    std::vector<HWND> m_activated;
+};
 
 // --- Painting -------------------------------------------------------------------------
 

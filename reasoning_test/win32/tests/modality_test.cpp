@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 
 namespace layer_test {
@@ -116,6 +118,87 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ModalityTest, ::testing::Combine(::testing::Valu
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// A message box of the dialog's owner that comes on top of the dialog while it is open.
+struct BoxOnTop {
+    const char* name;
+    UINT message;                 // what opens it in the owner's procedure
+    std::function<void(HWND owner)> cause;
+    int answer;
+};
+
+void PrintTo(const BoxOnTop& row, std::ostream* out) { *out << row.name; }
+
+constexpr UINT OpenTheBox = WM_USER + 1;
+
+const BoxOnTop BoxesOnTop[] = {
+    {"TimerTickAnsweredWithOk", WM_TIMER,
+     [](HWND owner) {
+         SetTimer(owner, 1, 15000, nullptr);
+         win32::test::advance(std::chrono::seconds(15));
+         KillTimer(owner, 1);
+     },
+     IDOK},
+    {"PostedMessageAnsweredWithEnter", OpenTheBox, [](HWND owner) { PostMessageA(owner, OpenTheBox, 0, 0); },
+     win32::test::PressEnter},
+};
+
+class BoxOverDialogTest : public LayerTest, public ::testing::WithParamInterface<BoxOnTop> {};
+
+// The box ends while the dialog still holds its owner disabled: the owner is never made
+// the active window, and the keyboard goes back to the dialog, whose keys work at once.
+TEST_P(BoxOverDialogTest, AfterTheBoxEscClosesTheDialog)
+{
+    const BoxOnTop& row = GetParam();
+    const HWND owner = createTopLevel();
+    ShowWindow(owner, SW_SHOW);
+    win32::test::runUntilIdle();
+    int boxResult = 0;
+    onMessage(row.message, [&](HWND window, UINT, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        boxResult = MessageBoxA(window, "!", "", MB_OK | MB_ICONERROR);
+        return 0;
+    });
+    int idle = 0;
+    std::optional<win32::test::ActivationLog> activations;
+    std::vector<HWND> activated;
+    HWND active = nullptr;
+    bool focusInDialog = false;
+    win32::test::setResponder([&](const Box& shown) {
+        if (shown.kind == win32::test::BoxKind::MessageBox)
+            return row.answer;
+        switch (++idle) {
+        case 1:
+            activations.emplace();
+            row.cause(owner);
+            win32::test::runUntilIdle();
+            return win32::test::KeepOpen;
+        case 2:
+            activated = activations->activated();
+            active = GetActiveWindow();
+            focusInDialog = GetFocus() && GetParent(GetFocus()) == shown.window;
+            win32::test::pressKey(VK_ESCAPE);
+            return win32::test::KeepOpen;
+        default:
+            return win32::test::CloseBox; // Esc did not close it
+        }
+    });
+    int result = 0;
+    runProgramLoop(owner, nullptr,
+                   {[&] { result = static_cast<int>(DialogBoxParamA(instance(), "HelpBox", owner, closingProc, 0)); }});
+    ASSERT_EQ(win32::test::boxesShown().size(), 2u);
+    EXPECT_EQ(win32::test::boxesShown()[1].owner, owner);
+    EXPECT_EQ(boxResult, IDOK);
+    EXPECT_EQ(win32::test::unansweredBoxes(), 0);
+    EXPECT_EQ(std::count(activated.begin(), activated.end(), owner), 0) << "the disabled owner was activated";
+    EXPECT_EQ(active, win32::test::boxesShown()[0].window);
+    EXPECT_TRUE(focusInDialog);
+    EXPECT_EQ(idle, 2) << "Esc left the dialog open";
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxOverDialogTest, ::testing::ValuesIn(BoxesOnTop),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace layer_test
