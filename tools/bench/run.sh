@@ -15,19 +15,14 @@ build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
 bench=$build/tools/bench
 runs=${BENCH_RUNS:-30}
 rows=$(mktemp)
-display_file=$(mktemp)
 failed=0
-trap 'rm -f "$rows" "$display_file"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-[ -s "$display_file" ] || { echo "bench: Xvfb did not start" >&2; exit 2; }
-display=:$(head -n1 "$display_file")
+. "$root/tools/x_display.sh"
+trap 'rm -f "$rows"; stop_x_display' EXIT
+start_x_display || exit 2
 
 # Start-up: the five programs interleaved, then each program's rows against its references.
 echo "bench: start-up, $runs runs of each program ..." >&2
-startup=$(DISPLAY=$display "$bench/first_frame" startup "$runs" \
+startup=$("$bench/first_frame" startup "$runs" \
   "kviron=$root/questionnaire/descriptions=$build/questionnaire/kviron" \
   "kviron_frame=$root=$bench/reference_kviron_frame" \
   "empty_window=$root=$bench/reference_empty_window" \
@@ -60,7 +55,7 @@ echo "$startup" | awk -v OFS='\t' '
 # Idle: a test running with nothing happening, measured over 20 s and given per minute.
 # The click lands on the start picture (client 40,80 to 250,230, under the menu bar).
 echo "bench: idle, 20 s of a running test ..." >&2
-if idle=$(DISPLAY=$display "$bench/first_frame" idle 20 "$root" "$build/reasoning_test/vantrel" 145 175); then
+if idle=$("$bench/first_frame" idle 20 "$root" "$build/reasoning_test/vantrel" 145 175); then
   echo "$idle" | awk -v OFS='\t' '{
     print "idle vantrel, test running (20 s, per minute)", sprintf("%.1f ms CPU, %.0f wake-ups, %d draws", $1 * 1, $2, $3),
           "-", "-", "< 20 ms CPU", $1 < 20 ? "met" : "MISSED" }' >>"$rows"

@@ -5,6 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${PROJECT_BUILD:-$here/../../build}/main/reasoning_test/vantrel
+. "$here/../x_display.sh"
 
 if [ -z "${ACCESSIBILITY_CHECK_SESSION:-}" ]; then
   exec env ACCESSIBILITY_CHECK_SESSION=1 timeout 180 dbus-run-session -- bash "$0"
@@ -13,6 +14,7 @@ fi
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_x_display
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -20,12 +22,7 @@ trap cleanup EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 pids+=($!)
 
-# Xvfb picks a free display and writes its number to the pipe.
-exec {display_pipe}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb_pid <&"$display_pipe"
-pids+=("$xvfb_pid")
-read -r -t 20 display <&"$display_pipe" || { echo "accessibility: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display
+start_x_display || exit 1
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
 pids+=($!)

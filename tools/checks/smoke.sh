@@ -5,12 +5,14 @@
 # description file.
 set -euo pipefail
 . "$(dirname "$0")/staged_install.sh"
+. "$(dirname "$0")/../x_display.sh"
 stage_install
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_x_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,15 +37,9 @@ await() {
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -1; }
 
 # A display of our own, with a window manager as on a desktop.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-display=$(await cat "$work/display") || fail "Xvfb did not start"
-export DISPLAY=:$display XDG_RUNTIME_DIR=$work
-# Openbox runs its startup command once it manages windows; a window mapped earlier
-# may be left unmanaged and never shown.
-openbox --sm-disable --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-pids+=($!)
-await ls "$work/wm-ready" >/dev/null || fail "openbox did not start"
+start_x_display || fail "Xvfb did not start"
+export XDG_RUNTIME_DIR=$work
+start_window_manager || fail "openbox did not start"
 
 # Starts the program of the desktop entry ID from the staged install as the menu would.
 launch() {

@@ -1,29 +1,16 @@
 # An X server of its own for one side of the walk, on a free display, with openbox.
 
-start_x_session() {
-  local number_file=$side_dir/display
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  wait_until test -s "$number_file"
-  export DISPLAY=:$(cat "$number_file")
-  openbox >/dev/null 2>&1 &
-  openbox_pid=$!
-  # A window mapped before the manager has settled is never managed; the theme is
-  # announced last.
-  wait_until root_has _OB_THEME
-  sleep 0.3
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../x_display.sh"
 
-root_has() {
-  xprop -root "$1" | grep -q ' = '
+start_x_session() {
+  start_x_display
+  start_window_manager
 }
 
 # Ends what the session started, also when a step failed.
 stop_x_session() {
   if [ -n "${program_pid:-}" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  kill "$openbox_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+  stop_x_display
 }
 
 # Runs COMMAND... until it succeeds, for at most ten seconds. A step that never comes
