@@ -22,16 +22,20 @@ struct StringResource {
 };
 
 // The path is any path QImage can read, normally one in Qt's resource system
-// (":/bitmaps/TASK1.bmp"); BMP files of 1, 4, 8 and 24 bits per pixel.
+// (":/bitmaps/TASK1.bmp"); BMP files of 1, 4, 8 and 24 bits per pixel. The description is
+// the image's text alternative for a screen reader: what it shows, for a person who cannot
+// see it (nullptr where there is none).
 struct BitmapResource {
     const char* name;
     const char* path;
+    const char* description = nullptr;
 };
 
 // An icon or a cursor image: an .ico, .bmp or .png file, as for bitmaps.
 struct IconResource {
     const char* name;
     const char* path;
+    const char* description = nullptr;
 };
 
 struct CursorResource {
