@@ -2,12 +2,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 
 namespace {
 
 // The description files that come with the program, as the program reads them.
 class DescriptionFiles : public KvironTest {};
+
+// The type's name as a description opens with it: the two functions of its code as one
+// compound adjective, then whether the type is an extravert or an introvert.
+QString typeName(const char* code)
+{
+    const QHash<char, QString> leading{
+        {'L', "Логико"}, {'E', "Этико"}, {'S', "Сенсорно"}, {'I', "Интуитивно"}};
+    const QHash<char, QString> supporting{
+        {'L', "логический"}, {'E', "этический"}, {'S', "сенсорный"}, {'I', "интуитивный"}};
+    const QHash<char, QString> direction{{'E', "экстраверт"}, {'I', "интроверт"}};
+    return leading.value(code[0]) + '-' + supporting.value(code[1]) + ' ' + direction.value(code[2]);
+}
 
 TEST_F(DescriptionFiles, EachTypeHasAWellFormedDescription)
 {
@@ -21,6 +34,9 @@ TEST_F(DescriptionFiles, EachTypeHasAWellFormedDescription)
         QStringDecoder decoder("windows-1251");
         const QString text = decoder(bytes);
         EXPECT_FALSE(decoder.hasError());
+        EXPECT_TRUE(text.startsWith(typeName(code) + " (" + code + ").")) << qPrintable(text.left(40));
+        // Our texts leave the letter out and write "е" for it throughout.
+        EXPECT_FALSE(text.contains(QChar(u'ё'), Qt::CaseInsensitive));
 
         QStringList lines = text.split("\r\n");
         EXPECT_EQ(lines.takeLast(), "") << "the last line ends with CRLF";
@@ -43,7 +59,7 @@ TEST_F(DescriptionFiles, TheProgramShowsThemFromTheirFolder)
     openQuestionnaire();
     choose("1212");
     EXPECT_FALSE(end.called());
-    EXPECT_TRUE(shownText(Form2->Text1).startsWith("Этико Сенсорный Интроверт"));
+    EXPECT_TRUE(shownText(Form2->Text1).startsWith("Этико-сенсорный интроверт (ESI)."));
 }
 
 } // namespace
