@@ -11,13 +11,15 @@
 
 namespace {
 
+// The start picture is the face of the button that starts the test, so its text is the
+// words it shows; the portrait and the icon get short names.
 constexpr win32::BitmapResource ShellBitmaps[] = {
-    {"bitmapbegin", ":/bitmaps/bitmapbegin.bmp"},
-    {"MYFOTO", ":/bitmaps/MYFOTO.bmp"},
+    {"bitmapbegin", ":/bitmaps/bitmapbegin.bmp", "НОВЫЙ ТЕСТ"},
+    {"MYFOTO", ":/bitmaps/MYFOTO.bmp", "Рисованный портрет автора: человек в очках, пиджаке и красном галстуке"},
 };
 
 constexpr win32::IconResource Icons[] = {
-    {"IconIQ", ":/bitmaps/IconIQ.ico"},
+    {"IconIQ", ":/bitmaps/IconIQ.ico", "Значок программы: буквы IQ в жёлтом круге"},
 };
 
 constexpr win32::MenuItem FileMenu[] = {
