@@ -64,6 +64,8 @@ void runUntilIdle();
 // WM_QUIT so that the program ends instead of waiting, and stalled() becomes true.
 void whenIdle(std::vector<std::function<void()>> steps);
 bool stalled();
+// The steps not run yet: those left when the program ended by itself.
+std::size_t stepsLeft();
 
 // --- Boxes and dialogs ----------------------------------------------------------------
 

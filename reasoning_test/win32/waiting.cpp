@@ -124,6 +124,8 @@ void whenIdle(std::vector<std::function<void()>> steps)
 
 bool stalled() { return state().stalled; }
 
+std::size_t stepsLeft() { return state().steps.size(); }
+
 void setResponder(Responder responder) { state().responder = std::move(responder); }
 
 Responder replies(std::vector<int> answers)
