@@ -62,16 +62,22 @@ TEST_F(BadInput, MissingFile)
 class FifoWatchdog {
 public:
     explicit FifoWatchdog(std::string path) : m_path(std::move(path)), m_thread([this] { watch(); }) {}
-    ~FifoWatchdog()
+    ~FifoWatchdog() { stop(); }
+
+    // Ends the watch; true when it had to let the reader go. The thread is joined first,
+    // so what it wrote is read only after it has ended.
+    bool stop()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_over = true;
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_over = true;
+            }
+            m_wake.notify_one();
+            m_thread.join();
         }
-        m_wake.notify_one();
-        m_thread.join();
+        return m_fired;
     }
-    bool fired() const { return m_fired; }
 
 private:
     void watch()
@@ -97,13 +103,9 @@ TEST_F(BadInput, FifoNamedLikeTheFileIsRefusedWithoutWaiting)
 {
     const std::string fifo = path("LIE.txt").toStdString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    bool blocked = false;
-    {
-        const FifoWatchdog watchdog(fifo);
-        expectFailurePath();
-        blocked = watchdog.fired();
-    }
-    EXPECT_FALSE(blocked) << "opening the FIFO waited for a writer";
+    FifoWatchdog watchdog(fifo);
+    expectFailurePath();
+    EXPECT_FALSE(watchdog.stop()) << "opening the FIFO waited for a writer";
 }
 
 // Anything else that is not a regular file takes the failure path as well.
