@@ -51,15 +51,6 @@ HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName)
         AcceleratorTable{std::vector<ACCEL>(resource->entries.begin(), resource->entries.end())}));
 }
 
-HACCEL WINAPI CreateAcceleratorTableA(ACCEL* entries, int count)
-{
-    if (!entries || count <= 0)
-        return nullptr;
-    return tables().add(std::make_unique<AcceleratorTable>(AcceleratorTable{std::vector<ACCEL>(entries, entries + count)}));
-}
-
-BOOL WINAPI DestroyAcceleratorTable(HACCEL table) { return tables().remove(table) ? TRUE : FALSE; }
-
 int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg)
 {
     const AcceleratorTable* found = tables().find(table);

@@ -242,5 +242,3 @@ BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect)
                  win32::dialogUnitsToPixelsX(rect->right), win32::dialogUnitsToPixelsY(rect->bottom)};
     return TRUE;
 }
-
-LONG WINAPI GetDialogBaseUnits() { return MAKELONG(win32::metrics::DialogBaseX, win32::metrics::DialogBaseY); }

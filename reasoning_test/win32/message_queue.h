@@ -27,7 +27,7 @@ struct QueuedMessage {
 
 void postToQueue(const MSG& msg, std::optional<KeyInput> key = std::nullopt);
 void postTranslated(const MSG& msg);
-std::optional<QueuedMessage> takeFromQueue(const std::function<bool(const MSG&)>& accepts, bool remove);
+std::optional<QueuedMessage> takeFromQueue(const std::function<bool(const MSG&)>& accepts);
 
 void postQuit(int exitCode);
 std::optional<int> quitRequested();
