@@ -55,9 +55,20 @@ void resetLayer()
 
 } // namespace
 
+void ensureApplication()
+{
+    if (!qApp) {
+        static int argc = 1;
+        static char name[] = "vantrel";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    prepareQtApplication();
+}
+
 TestSession::TestSession()
 {
-    ensureQtApplication();
+    ensureApplication();
     static const bool quiet = [] {
         g_qtMessageHandler = qInstallMessageHandler(quietOffscreenNotes);
         return true;

@@ -37,6 +37,11 @@ public:
     TestSession& operator=(const TestSession&) = delete;
 };
 
+// The tests' QApplication, made on first use on the platform that QT_QPA_PLATFORM names
+// and prepared as the program's entry prepares it. A session makes it; a test of the
+// layer as the program runs it, without a session, makes it with this.
+void ensureApplication();
+
 // --- Time -----------------------------------------------------------------------------
 
 // Virtual time since the session began.

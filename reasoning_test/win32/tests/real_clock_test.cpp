@@ -1,7 +1,7 @@
 // The clock the programs run on: outside a test session time is real, and the event loop
 // must wake by itself when a timer falls due.
 
-#include "win32/qt_application.h"
+#include "win32/test_support.h"
 #include "win32/user32.h"
 
 #include <QObject>
@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 TEST(RealClock, ATimersTicksArriveThroughGetMessage)
 {
-    win32::ensureQtApplication();
+    win32::test::ensureApplication();
     // Should the ticks never come, a timer of Qt's own ends the loop instead of letting it
     // wait for ever; it is far beyond what three ticks take on a loaded machine.
     QTimer bound;
