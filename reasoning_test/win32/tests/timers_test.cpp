@@ -74,6 +74,25 @@ TEST_F(Timers, ATimerKeepsTickingInsideAMessageBoxOpenedFromATick)
     EXPECT_EQ(ticks, 5);
 }
 
+TEST_F(Timers, SettingATimerAgainReplacesIt)
+{
+    const HWND window = createTopLevel();
+    SetTimer(window, 1, 1000, nullptr);
+    SetTimer(window, 1, 5000, nullptr);
+    win32::test::advance(10s);
+    EXPECT_EQ(received(WM_TIMER).size(), 2u);
+}
+
+// As on the platform, a shorter interval is taken as ten milliseconds; zero would tick
+// without end.
+TEST_F(Timers, AnIntervalIsAtLeastTenMilliseconds)
+{
+    const HWND window = createTopLevel();
+    SetTimer(window, 1, 0, nullptr);
+    win32::test::advance(100ms);
+    EXPECT_EQ(received(WM_TIMER).size(), 10u);
+}
+
 TEST_F(Timers, SetTimerFailsWhenNoTimersAreLeft)
 {
     const HWND window = createTopLevel();
