@@ -9,8 +9,10 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -161,10 +163,50 @@ TEST_F(BadInput, FileThatOpensButCannotBeRead)
     expectFailurePath();
 }
 
+// Root reads a file whatever its permissions, by the capabilities that override them.
+// While this lives the calling thread does without them, as an ordinary user does; they
+// stay permitted, so that they come back afterwards. Capabilities belong to a thread, and
+// the program reads its file on the thread that runs the test.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() : m_held(effective(false)) {}
+    ~WithoutPermissionOverride()
+    {
+        if (m_held)
+            effective(true);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+    // True when the thread now reads as an ordinary user would.
+    bool inForce() const { return m_held || geteuid() != 0; }
+
+private:
+    // Sets the override capabilities in the effective set as asked; true when they were
+    // permitted and the change took.
+    static bool effective(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        bool permitted = false;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            __user_cap_data_struct& word = data[CAP_TO_INDEX(capability)];
+            const __u32 mask = CAP_TO_MASK(capability);
+            permitted = permitted || (word.permitted & mask) != 0;
+            word.effective = on ? word.effective | (word.permitted & mask) : word.effective & ~mask;
+        }
+        return permitted && ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    bool m_held;
+};
+
 TEST_F(BadInput, FileWithoutReadPermission)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
+    const WithoutPermissionOverride asAnOrdinaryUser;
+    ASSERT_TRUE(asAnOrdinaryUser.inForce()) << "the capabilities that override file permissions could not be set aside";
     writeFile("LIE.txt", "text");
     ASSERT_TRUE(QFile::setPermissions(path("LIE.txt"), QFileDevice::Permissions()));
     expectFailurePath();
