@@ -6,39 +6,36 @@ namespace forms {
 
 namespace {
 
-int observers = 0;
-bool ended = false;
+class ProcessEnd : public Termination {
+public:
+    // Like the platform's process termination: no destructors, no clean-up.
+    [[noreturn]] void end() override { std::_Exit(0); }
+    bool ended() const override { return false; }
+};
+
+ProcessEnd processEnd;
+Termination* termination = &processEnd;
 
 } // namespace
 
 void End()
 {
-    if (observers == 0)
-        std::_Exit(0); // like the platform's process termination: no destructors, no clean-up
-    ended = true;
-    throw Ended{};
+    termination->end();
+    // Every termination ends the process or unwinds; through a virtual call the compiler
+    // cannot know that.
+    std::abort();
 }
 
-ObservedEnd::ObservedEnd()
+Termination* setTermination(Termination* replacement)
 {
-    ++observers;
-    ended = false;
-}
-
-ObservedEnd::~ObservedEnd()
-{
-    --observers;
-    ended = false;
-}
-
-bool ObservedEnd::called() const
-{
-    return ended;
+    Termination* previous = termination;
+    termination = replacement ? replacement : &processEnd;
+    return previous;
 }
 
 bool hasEnded()
 {
-    return ended;
+    return termination->ended();
 }
 
 } // namespace forms

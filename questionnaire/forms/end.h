@@ -5,20 +5,21 @@ namespace forms {
 // Ends the program at once: no question, no further handler, nothing written.
 [[noreturn]] void End();
 
-// Tests observe End instead of losing their process. While an ObservedEnd exists, End
-// records the call and unwinds to the layer's handler wrapper, which from then on runs
-// no handler at all. A new ObservedEnd starts afresh, as a new run of the program would.
-class ObservedEnd {
+// What End does. The program's own ends the process; a test puts an observer in its
+// place (ObservedEnd), which records the call and unwinds to the layer's handler wrapper.
+class Termination {
 public:
-    ObservedEnd();
-    ~ObservedEnd();
-    ObservedEnd(const ObservedEnd&) = delete;
-    ObservedEnd& operator=(const ObservedEnd&) = delete;
-
-    bool called() const;
+    virtual ~Termination() = default;
+    [[noreturn]] virtual void end() = 0;
+    // True once end has run and the process lives on.
+    virtual bool ended() const = 0;
 };
 
-// True once an observed End has run.
+// Puts a termination in place of the one in force and returns that one; nullptr puts
+// the process's own back.
+Termination* setTermination(Termination* termination);
+
+// True once an End has run that did not end the process: from then on no handler runs.
 bool hasEnded();
 
 // What an observed End throws; only the handler wrapper catches it.

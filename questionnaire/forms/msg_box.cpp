@@ -47,14 +47,11 @@ VbMsgBoxResult MsgBox(const std::string& prompt)
     return responder->respond(request);
 }
 
-ScopedMsgBoxResponder::ScopedMsgBoxResponder(MsgBoxResponder& installed) : m_previous(responder)
+MsgBoxResponder* setMsgBoxResponder(MsgBoxResponder* installed)
 {
-    responder = &installed;
-}
-
-ScopedMsgBoxResponder::~ScopedMsgBoxResponder()
-{
-    responder = m_previous;
+    MsgBoxResponder* previous = responder;
+    responder = installed ? installed : &qtResponder;
+    return previous;
 }
 
 } // namespace forms

@@ -32,16 +32,8 @@ public:
     virtual VbMsgBoxResult respond(const MsgBoxRequest& request) = 0;
 };
 
-// Installs a responder for its lifetime; the one installed before comes back after.
-class ScopedMsgBoxResponder {
-public:
-    explicit ScopedMsgBoxResponder(MsgBoxResponder& responder);
-    ~ScopedMsgBoxResponder();
-    ScopedMsgBoxResponder(const ScopedMsgBoxResponder&) = delete;
-    ScopedMsgBoxResponder& operator=(const ScopedMsgBoxResponder&) = delete;
-
-private:
-    MsgBoxResponder* m_previous;
-};
+// Puts a responder in place of the one in force and returns that one; nullptr puts Qt's
+// back. Tests install theirs with ScopedMsgBoxResponder.
+MsgBoxResponder* setMsgBoxResponder(MsgBoxResponder* responder);
 
 } // namespace forms

@@ -9,8 +9,10 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -62,16 +64,22 @@ TEST_F(BadInput, MissingFile)
 class FifoWatchdog {
 public:
     explicit FifoWatchdog(std::string path) : m_path(std::move(path)), m_thread([this] { watch(); }) {}
-    ~FifoWatchdog()
+    ~FifoWatchdog() { stop(); }
+
+    // Ends the watch; true when it had to let the reader go. The thread is joined first,
+    // so what it wrote is read only after it has ended.
+    bool stop()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_over = true;
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_over = true;
+            }
+            m_wake.notify_one();
+            m_thread.join();
         }
-        m_wake.notify_one();
-        m_thread.join();
+        return m_fired;
     }
-    bool fired() const { return m_fired; }
 
 private:
     void watch()
@@ -97,13 +105,9 @@ TEST_F(BadInput, FifoNamedLikeTheFileIsRefusedWithoutWaiting)
 {
     const std::string fifo = path("LIE.txt").toStdString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    bool blocked = false;
-    {
-        const FifoWatchdog watchdog(fifo);
-        expectFailurePath();
-        blocked = watchdog.fired();
-    }
-    EXPECT_FALSE(blocked) << "opening the FIFO waited for a writer";
+    FifoWatchdog watchdog(fifo);
+    expectFailurePath();
+    EXPECT_FALSE(watchdog.stop()) << "opening the FIFO waited for a writer";
 }
 
 // Anything else that is not a regular file takes the failure path as well.
@@ -159,10 +163,50 @@ TEST_F(BadInput, FileThatOpensButCannotBeRead)
     expectFailurePath();
 }
 
+// Root reads a file whatever its permissions, by the capabilities that override them.
+// While this lives the calling thread does without them, as an ordinary user does; they
+// stay permitted, so that they come back afterwards. Capabilities belong to a thread, and
+// the program reads its file on the thread that runs the test.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() : m_held(effective(false)) {}
+    ~WithoutPermissionOverride()
+    {
+        if (m_held)
+            effective(true);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+    // True when the thread now reads as an ordinary user would.
+    bool inForce() const { return m_held || geteuid() != 0; }
+
+private:
+    // Sets the override capabilities in the effective set as asked; true when they were
+    // permitted and the change took.
+    static bool effective(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        bool permitted = false;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            __user_cap_data_struct& word = data[CAP_TO_INDEX(capability)];
+            const __u32 mask = CAP_TO_MASK(capability);
+            permitted = permitted || (word.permitted & mask) != 0;
+            word.effective = on ? word.effective | (word.permitted & mask) : word.effective & ~mask;
+        }
+        return permitted && ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    bool m_held;
+};
+
 TEST_F(BadInput, FileWithoutReadPermission)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
+    const WithoutPermissionOverride asAnOrdinaryUser;
+    ASSERT_TRUE(asAnOrdinaryUser.inForce()) << "the capabilities that override file permissions could not be set aside";
     writeFile("LIE.txt", "text");
     ASSERT_TRUE(QFile::setPermissions(path("LIE.txt"), QFileDevice::Permissions()));
     expectFailurePath();

@@ -3,6 +3,7 @@
 #include "forms/app.h"
 #include "forms/command_button.h"
 #include "forms/form.h"
+#include "forms/end.h"
 #include "forms/event.h"
 #include "forms/picture_data.h"
 #include "forms/qt_msg_box.h"

@@ -3,8 +3,8 @@
 #include "questionnaire_window.h"
 #include "start_window.h"
 
-#include "forms/end.h"
-#include "forms/msg_box.h"
+#include "forms/observed_end.h"
+#include "forms/scoped_msg_box_responder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "project.h"
 
-#include "forms/msg_box.h"
+#include "forms/scoped_msg_box_responder.h"
 
 #include <gtest/gtest.h>
 

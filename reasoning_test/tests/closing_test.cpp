@@ -74,12 +74,16 @@ TEST_P(CloseDuringRunTest, AsksAndOnlyOkLeaves)
         advance(30s);
         return row.answer;
     });
-    int exitCode = run({startByMenu(), choose(2), row.way.close, check([] {
-                            EXPECT_EQ(title(), taskTitle(1, 40));
-                            EXPECT_TRUE(checked(IDC_CHOICE1 + 1));
-                            EXPECT_EQ(barPosition(), 2);
-                        }),
-                        wait(15s), check([] { EXPECT_EQ(barPosition(), 3); })});
+    Steps steps{startByMenu(), choose(2), row.way.close};
+    // The program that stays goes on with its run; the one that leaves has no step left.
+    if (row.answer != IDOK)
+        steps = steps + Steps{check([] {
+                                  EXPECT_EQ(title(), taskTitle(1, 40));
+                                  EXPECT_TRUE(checked(IDC_CHOICE1 + 1));
+                                  EXPECT_EQ(barPosition(), 2);
+                              }),
+                              wait(15s), check([] { EXPECT_EQ(barPosition(), 3); })};
+    int exitCode = run(steps);
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(boxesShown().size(), 1u);
     EXPECT_EQ(unansweredBoxes(), 0);

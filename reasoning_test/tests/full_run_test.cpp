@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+using namespace std::chrono_literals;
 using namespace win32::test;
 
 namespace {
@@ -59,6 +60,7 @@ TEST_P(FullRunTest, EndsAtTheFortiethAnswerWithItsScore)
                   EXPECT_EQ(barPosition(), -1);
                   EXPECT_EQ(control(IDC_OK), nullptr);
                   EXPECT_EQ(menuText(IDM_MAINMENU), "Главное Меню");
+                  EXPECT_EQ(layerCounts().timers, 0u);
               }),
               wait(std::chrono::minutes(30)), check([] { EXPECT_TRUE(boxesShown().empty()); })});
     EXPECT_TRUE(stalled());
@@ -70,5 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FullRun{"AllFortyWrongGive72", [](int) { return false; }, "72"},
                       FullRun{"TwentyRightGive122", [](int task) { return task % 2 == 1; }, "122"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A run left for the main menu counts for nothing in the next: it starts at task 1 with
+// forty to go, a fresh clock and no right answers, and its timer is the only one.
+TEST_F(FullRunTest, ARunAfterTheMainMenuStartsAfresh)
+{
+    setResponder(replies({IDOK}));
+    run(Steps{startByMenu()} + repeated(3, {enterAnswer(true), press(IDC_OK)}) +
+        Steps{wait(60s), [] { chooseMenuItem(vantrelWindow(), IDM_MAINMENU); }, check([] {
+                  EXPECT_NE(control(IDM_STARTTEST), nullptr);
+                  EXPECT_EQ(layerCounts().timers, 0u);
+              }),
+              startByMenu(), check([] {
+                  EXPECT_EQ(title(), taskTitle(1, 40));
+                  EXPECT_EQ(barPosition(), 0);
+                  EXPECT_EQ(layerCounts().timers, 1u);
+              })} +
+        answerAll([](int) { return false; }) + Steps{check([] { EXPECT_EQ(paintedScore(), "72"); })});
+    EXPECT_EQ(boxesShown().size(), 1u);
+}
 
 } // namespace

@@ -18,7 +18,10 @@ ProgramTest::ProgramTest()
 int ProgramTest::run(Steps steps, const win32::ResourceModule& module)
 {
     whenIdle(std::move(steps));
-    return WinMain(win32::instanceOf(module), nullptr, const_cast<char*>(""), SW_SHOWDEFAULT);
+    const int exitCode = WinMain(win32::instanceOf(module), nullptr, const_cast<char*>(""), SW_SHOWDEFAULT);
+    // A step the program never reached is a check never made.
+    EXPECT_EQ(stepsLeft(), 0u) << "the program ended before all its steps ran";
+    return exitCode;
 }
 
 bool operator==(const RECT& a, const RECT& b)

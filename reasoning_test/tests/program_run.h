@@ -25,7 +25,8 @@ protected:
     ProgramTest();
 
     // The program's exit code; the steps run in order, and when none is left the loop is
-    // made to end (stalled() then tells that the program did not end by itself).
+    // made to end (stalled() then tells that the program did not end by itself). A program
+    // that ends before its last step fails the test.
     int run(Steps steps, const win32::ResourceModule& module = programResourceModule());
 
     win32::test::TestSession session;

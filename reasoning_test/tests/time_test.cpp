@@ -41,6 +41,24 @@ TEST_F(TimeTest, TheHundredTwentiethTickEndsTheRunScoringWhatWasSubmitted)
     EXPECT_EQ(boxesShown().size(), 1u);
 }
 
+// The clock stops before the time-out message shows: time that passes under it moves the
+// full bar no further and brings no second message.
+TEST_F(TimeTest, TheClockStopsWhileTheTimeOutMessageIsOpen)
+{
+    int barUnderTheMessage = -1;
+    setResponder([&](const Box&) {
+        advance(1min);
+        barUnderTheMessage = barPosition();
+        return IDOK;
+    });
+    run({startByMenu(), wait(TickLimit * 15s), check([&] {
+             ASSERT_EQ(boxesShown().size(), 1u);
+             EXPECT_EQ(boxesShown()[0].text, TimeOutMessage);
+             EXPECT_EQ(barUnderTheMessage, TickLimit);
+             EXPECT_EQ(title(), "Vantrel");
+         })});
+}
+
 struct OpenBox {
     const char* name;
     Step open;

@@ -1,7 +1,7 @@
 #include "win32/handle_table.h"
 #include "win32/keyboard_input.h"
+#include "win32/modifiers.h"
 #include "win32/resources.h"
-#include "win32/test_support.h"
 #include "win32/user32.h"
 
 #include <vector>
@@ -28,8 +28,8 @@ bool matchesVirtualKey(const ACCEL& entry, const MSG& msg)
     if (msg.wParam != entry.key)
         return false;
     const unsigned held = win32::currentModifiers();
-    return ((entry.fVirt & FSHIFT) != 0) == ((held & win32::test::Shift) != 0) &&
-           ((entry.fVirt & FCONTROL) != 0) == ((held & win32::test::Control) != 0) &&
+    return ((entry.fVirt & FSHIFT) != 0) == ((held & win32::keys::Shift) != 0) &&
+           ((entry.fVirt & FCONTROL) != 0) == ((held & win32::keys::Control) != 0) &&
            ((entry.fVirt & FALT) != 0) == altHeld(msg);
 }
 
@@ -50,15 +50,6 @@ HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName)
     return tables().add(std::make_unique<AcceleratorTable>(
         AcceleratorTable{std::vector<ACCEL>(resource->entries.begin(), resource->entries.end())}));
 }
-
-HACCEL WINAPI CreateAcceleratorTableA(ACCEL* entries, int count)
-{
-    if (!entries || count <= 0)
-        return nullptr;
-    return tables().add(std::make_unique<AcceleratorTable>(AcceleratorTable{std::vector<ACCEL>(entries, entries + count)}));
-}
-
-BOOL WINAPI DestroyAcceleratorTable(HACCEL table) { return tables().remove(table) ? TRUE : FALSE; }
 
 int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg)
 {

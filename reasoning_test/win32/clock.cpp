@@ -8,19 +8,22 @@ namespace win32 {
 
 namespace {
 
-struct VirtualTime {
-    bool active = false;
-    Millis now{0};
-    Millis target{0};
-};
-
-VirtualTime g_virtual;
-
 Millis realNow()
 {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start);
 }
+
+// Real time passes by itself: there is never any to let pass.
+class SteadyClock : public Clock {
+public:
+    Millis now() const override { return realNow(); }
+    bool advancePending() const override { return false; }
+    void advanceTowards(std::optional<Millis>) override {}
+};
+
+SteadyClock steadyClock;
+Clock* g_clock = &steadyClock;
 
 // A precise single-shot timer does nothing when it fires: it only ends the event loop's
 // wait, and the pump then finds the timer that is due. Each deadline is computed from the
@@ -38,26 +41,18 @@ QTimer& wakeTimer()
 
 } // namespace
 
-Millis clockNow() { return g_virtual.active ? g_virtual.now : realNow(); }
-
-void useRealClock() { g_virtual = {}; }
-
-void useVirtualClock() { g_virtual = VirtualTime{true, Millis{0}, Millis{0}}; }
-
-void requestAdvance(Millis duration)
+Clock* setClock(Clock* clock)
 {
-    g_virtual.target = std::max(g_virtual.target, g_virtual.now) + duration;
+    Clock* previous = g_clock;
+    g_clock = clock ? clock : &steadyClock;
+    return previous;
 }
 
-bool advancePending() { return g_virtual.active && g_virtual.target > g_virtual.now; }
+Millis clockNow() { return g_clock->now(); }
 
-void advanceTowards(std::optional<Millis> nextDeadline)
-{
-    Millis next = g_virtual.target;
-    if (nextDeadline && *nextDeadline < next)
-        next = std::max(*nextDeadline, g_virtual.now);
-    g_virtual.now = next;
-}
+bool advancePending() { return g_clock->advancePending(); }
+
+void advanceTowards(std::optional<Millis> nextDeadline) { g_clock->advanceTowards(nextDeadline); }
 
 void wakeAt(std::optional<Millis> deadline)
 {

@@ -108,8 +108,3 @@ LRESULT WINAPI DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
 }
-
-LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return proc ? proc(window, message, wParam, lParam) : 0;
-}

@@ -109,28 +109,3 @@ int WINAPI SetBkMode(HDC dc, int mode)
         return 0;
     return std::exchange(context->bkMode, mode);
 }
-
-int WINAPI GetBkMode(HDC dc)
-{
-    const win32::DeviceContext* context = win32::findDC(dc);
-    return context ? context->bkMode : 0;
-}
-
-COLORREF WINAPI SetTextColor(HDC dc, COLORREF color)
-{
-    win32::DeviceContext* context = win32::findDC(dc);
-    return context ? std::exchange(context->textColor, color) : 0xFFFFFFFF;
-}
-
-COLORREF WINAPI SetBkColor(HDC dc, COLORREF color)
-{
-    win32::DeviceContext* context = win32::findDC(dc);
-    return context ? std::exchange(context->bkColor, color) : 0xFFFFFFFF;
-}
-
-int WINAPI GetDeviceCaps(HDC dc, int index)
-{
-    if (!win32::findDC(dc))
-        return 0;
-    return index == LOGPIXELSX || index == LOGPIXELSY ? 96 : 0;
-}

@@ -6,7 +6,6 @@
 #include "win32/message_loop.h"
 #include "win32/metrics.h"
 #include "win32/resources.h"
-#include "win32/test_support.h"
 #include "win32/user32.h"
 #include "win32/waiting.h"
 #include "win32/window.h"
@@ -65,26 +64,25 @@ public:
     {
     }
 
-    test::Box view() const override
+    Box view() const override
     {
         char caption[256] = {};
         GetWindowTextA(m_dialog, caption, sizeof caption);
-        return test::Box{test::BoxKind::Dialog, m_dialog, m_owner, caption, {}, 0, 0, IDOK, {}, m_templateName};
+        return Box{BoxKind::Dialog, m_dialog, m_owner, caption, {}, 0, 0, IDOK, {}, m_templateName};
     }
 
     void forceClose() override { EndDialog(m_dialog, IDCANCEL); }
 
-protected:
     void closeBox() override
     {
         if (const Window* window = findWindow(m_dialog); window && window->surface)
             window->surface->close();
     }
 
-    void press(int id) override
+    QWidget* button(int id) const override
     {
-        if (const HWND control = GetDlgItem(m_dialog, id))
-            test::click(control);
+        const Window* control = findWindow(GetDlgItem(m_dialog, id));
+        return control ? control->surface.data() : nullptr;
     }
 
 private:
@@ -244,5 +242,3 @@ BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect)
                  win32::dialogUnitsToPixelsX(rect->right), win32::dialogUnitsToPixelsY(rect->bottom)};
     return TRUE;
 }
-
-LONG WINAPI GetDialogBaseUnits() { return MAKELONG(win32::metrics::DialogBaseX, win32::metrics::DialogBaseY); }

@@ -41,23 +41,6 @@ BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check)
     return TRUE;
 }
 
-BOOL WINAPI CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId)
-{
-    const win32::Window* window = win32::findWindow(dialog);
-    if (!window)
-        return FALSE;
-    for (HWND child : window->children)
-        if (const int id = GetDlgCtrlID(child); id >= firstId && id <= lastId)
-            SendMessageA(child, BM_SETCHECK, id == checkId ? BST_CHECKED : BST_UNCHECKED, 0);
-    return TRUE;
-}
-
-BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text)
-{
-    const HWND control = GetDlgItem(dialog, id);
-    return control ? SetWindowTextA(control, text) : FALSE;
-}
-
 UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int bufferSize)
 {
     const HWND control = GetDlgItem(dialog, id);

@@ -1,6 +1,5 @@
 // The process entry: Qt first, then the program's WinMain with its resources' instance.
 
-#include "win32/process.h"
 #include "win32/qt_application.h"
 #include "win32/resource_module.h"
 #include "win32/text_codec.h"
@@ -12,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -51,8 +51,6 @@ int main(int argc, char* argv[])
     win32::prepareQtApplication();
     // The program gets its arguments as the platform passes them: one Windows-1251 line
     // without the program's name.
-    win32::setProcessCommandLine(win32::toAnsi(QApplication::arguments().mid(1).join(QLatin1Char(' '))));
-    const HINSTANCE instance = win32::instanceOf(programResourceModule());
-    win32::setProcessInstance(instance);
-    return WinMain(instance, nullptr, win32::processCommandLine(), SW_SHOWDEFAULT);
+    std::string commandLine = win32::toAnsi(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    return WinMain(win32::instanceOf(programResourceModule()), nullptr, commandLine.data(), SW_SHOWDEFAULT);
 }

@@ -149,11 +149,6 @@ void resetGdiObjects()
 
 HGDIOBJ WINAPI GetStockObject(int object) { return win32::stockHandle(object); }
 
-HBRUSH WINAPI CreateSolidBrush(COLORREF color)
-{
-    return static_cast<HBRUSH>(win32::addGdiObject(win32::GdiObject{win32::BrushObject{win32::colorFromRef(color)}, false}));
-}
-
 BOOL WINAPI DeleteObject(HGDIOBJ object)
 {
     const win32::GdiObject* found = win32::findGdiObject(object);
@@ -185,5 +180,3 @@ DWORD WINAPI GetSysColor(int index)
     const QColor color = win32::systemColor(index);
     return RGB(static_cast<BYTE>(color.red()), static_cast<BYTE>(color.green()), static_cast<BYTE>(color.blue()));
 }
-
-HBRUSH WINAPI GetSysColorBrush(int index) { return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(index + 1)); }

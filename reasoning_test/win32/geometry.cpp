@@ -5,9 +5,7 @@
 #include "win32/user32.h"
 #include "win32/window.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace win32 {
 
@@ -189,41 +187,4 @@ BOOL WINAPI ScreenToClient(HWND window, LPPOINT point)
     point->x -= origin.x;
     point->y -= origin.y;
     return TRUE;
-}
-
-int WINAPI GetSystemMetrics(int index)
-{
-    using namespace win32::metrics;
-    switch (index) {
-    case SM_CYCAPTION:
-        return CaptionHeight;
-    case SM_CXBORDER:
-    case SM_CYBORDER:
-        return Border;
-    case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME:
-        return FixedFrame;
-    case SM_CXFRAME:
-    case SM_CYFRAME:
-        return SizingFrame;
-    case SM_CYMENU:
-        return MenuBarHeight;
-    case SM_CXICON:
-    case SM_CYICON:
-        return 32;
-    case SM_CXSMICON:
-    case SM_CYSMICON:
-        return 16;
-    case SM_CXVSCROLL:
-    case SM_CYHSCROLL:
-        return 16;
-    case SM_CXSCREEN:
-    case SM_CYSCREEN: {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-        return index == SM_CXSCREEN ? screen.width() : screen.height();
-    }
-    default:
-        return 0;
-    }
 }

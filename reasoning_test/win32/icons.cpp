@@ -170,9 +170,3 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName)
         return IconObject{QIcon(pixmap), QCursor(pixmap, resource->hotX, resource->hotY)};
     });
 }
-
-BOOL WINAPI DestroyIcon(HICON icon)
-{
-    // Icons loaded from resources are shared and stay; the platform treats them the same.
-    return icon && win32::icons().table.find(icon) ? TRUE : FALSE;
-}

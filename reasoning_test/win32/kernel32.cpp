@@ -1,14 +1,11 @@
 #include "win32/kernel32.h"
 
-#include "win32/clock.h"
-#include "win32/process.h"
 #include "win32/text_codec.h"
 
 #include <QString>
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -43,27 +40,6 @@ int WINAPI lstrcmpiA(LPCSTR first, LPCSTR second)
     return compareFolded(win32::fromAnsi(first), win32::fromAnsi(second));
 }
 
-int WINAPI lstrcmpA(LPCSTR first, LPCSTR second)
-{
-    const QString a = win32::fromAnsi(first);
-    const QString b = win32::fromAnsi(second);
-    if (const int folded = compareFolded(a, b); folded != 0)
-        return folded;
-    // Equal but for case: the small letter sorts first, as in a dictionary.
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.at(i) != b.at(i))
-            return a.at(i).isLower() ? -1 : 1;
-    return 0;
-}
-
-LPSTR WINAPI lstrcpyA(LPSTR destination, LPCSTR source)
-{
-    if (!destination)
-        return nullptr;
-    std::strcpy(destination, source ? source : "");
-    return destination;
-}
-
 LPSTR WINAPI lstrcpynA(LPSTR destination, LPCSTR source, int maxLength)
 {
     if (!destination || maxLength <= 0)
@@ -71,16 +47,6 @@ LPSTR WINAPI lstrcpynA(LPSTR destination, LPCSTR source, int maxLength)
     win32::copyToBuffer(win32::ansiView(source), destination, maxLength);
     return destination;
 }
-
-LPSTR WINAPI lstrcatA(LPSTR destination, LPCSTR source)
-{
-    if (!destination)
-        return nullptr;
-    std::strcat(destination, source ? source : "");
-    return destination;
-}
-
-int WINAPI lstrlenA(LPCSTR text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
 int wsprintfA(LPSTR buffer, LPCSTR format, ...)
 {
@@ -93,12 +59,3 @@ int wsprintfA(LPSTR buffer, LPCSTR format, ...)
     va_end(arguments);
     return written < 0 ? 0 : std::min(written, Limit);
 }
-
-HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName)
-{
-    return moduleName ? nullptr : win32::processInstance();
-}
-
-DWORD WINAPI GetTickCount() { return static_cast<DWORD>(win32::clockNow().count()); }
-
-LPSTR WINAPI GetCommandLineA() { return win32::processCommandLine(); }

@@ -1,7 +1,7 @@
 #include "win32/keyboard_input.h"
 
 #include "win32/focus.h"
-#include "win32/test_support.h"
+#include "win32/modifiers.h"
 #include "win32/user32.h"
 #include "win32/window.h"
 
@@ -53,13 +53,13 @@ KeyboardState g_keyboard;
 
 unsigned modifierBits(Qt::KeyboardModifiers modifiers)
 {
-    unsigned bits = test::NoModifier;
+    unsigned bits = keys::NoModifier;
     if (modifiers & Qt::ShiftModifier)
-        bits |= test::Shift;
+        bits |= keys::Shift;
     if (modifiers & Qt::ControlModifier)
-        bits |= test::Control;
+        bits |= keys::Control;
     if (modifiers & Qt::AltModifier)
-        bits |= test::Alt;
+        bits |= keys::Alt;
     return bits;
 }
 
@@ -85,7 +85,7 @@ void queueKey(HWND target, const QKeyEvent& event)
     const UINT message = release ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
     KeyInput input{modifierBits(event.modifiers()), release ? QString() : event.text()};
     if (event.key() == Qt::Key_Backtab)
-        input.modifiers |= test::Shift;
+        input.modifiers |= keys::Shift;
     postToQueue(makeMessage(target, message, static_cast<WPARAM>(virtualKey),
                             keyParam(release, alt, event.isAutoRepeat())),
                 std::move(input));
@@ -220,11 +220,11 @@ unsigned currentModifiers() { return g_keyboard.input.modifiers; }
 Qt::KeyboardModifiers currentKeyModifiers()
 {
     Qt::KeyboardModifiers modifiers;
-    if (g_keyboard.input.modifiers & test::Shift)
+    if (g_keyboard.input.modifiers & keys::Shift)
         modifiers |= Qt::ShiftModifier;
-    if (g_keyboard.input.modifiers & test::Control)
+    if (g_keyboard.input.modifiers & keys::Control)
         modifiers |= Qt::ControlModifier;
-    if (g_keyboard.input.modifiers & test::Alt)
+    if (g_keyboard.input.modifiers & keys::Alt)
         modifiers |= Qt::AltModifier;
     return modifiers;
 }
@@ -244,8 +244,8 @@ void resetKeyboard()
 short WINAPI GetKeyState(int virtualKey)
 {
     const unsigned held = win32::currentModifiers();
-    const bool down = (virtualKey == VK_SHIFT && (held & win32::test::Shift)) ||
-                      (virtualKey == VK_CONTROL && (held & win32::test::Control)) ||
-                      (virtualKey == VK_MENU && (held & win32::test::Alt));
+    const bool down = (virtualKey == VK_SHIFT && (held & win32::keys::Shift)) ||
+                      (virtualKey == VK_CONTROL && (held & win32::keys::Control)) ||
+                      (virtualKey == VK_MENU && (held & win32::keys::Alt));
     return down ? static_cast<short>(0x8000) : 0;
 }

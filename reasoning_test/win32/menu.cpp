@@ -291,26 +291,6 @@ BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR newId, L
     return TRUE;
 }
 
-BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable)
-{
-    win32::MenuEntry* entry = win32::findEntry(menu, item, enable);
-    if (!entry)
-        return -1;
-    const UINT previous = entry->flags & (MF_GRAYED | MF_DISABLED);
-    entry->flags = (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
-    win32::refreshMenuBars(menu);
-    return static_cast<BOOL>(previous);
-}
-
-BOOL WINAPI DrawMenuBar(HWND handle)
-{
-    win32::Window* window = win32::findWindow(handle);
-    if (!window || !window->menuBar)
-        return FALSE;
-    win32::rebuildMenuBar(*window);
-    return TRUE;
-}
-
 BOOL WINAPI DestroyMenu(HMENU menu)
 {
     if (!win32::findMenu(menu))

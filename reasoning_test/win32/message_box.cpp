@@ -5,7 +5,6 @@
 
 #include "win32/focus.h"
 #include "win32/message_loop.h"
-#include "win32/test_support.h"
 #include "win32/text_codec.h"
 #include "win32/user32.h"
 #include "win32/waiting.h"
@@ -111,10 +110,10 @@ public:
         return result();
     }
 
-    test::Box view() const override
+    Box view() const override
     {
-        test::Box box{test::BoxKind::MessageBox, nullptr, m_owner, m_caption, m_text, m_type & MB_ICONMASK,
-                      m_type & MB_TYPEMASK, m_buttons[defaultIndex()].result, {}, {}};
+        Box box{BoxKind::MessageBox, nullptr, m_owner, m_caption, m_text, m_type & MB_ICONMASK,
+                m_type & MB_TYPEMASK, m_buttons[defaultIndex()].result, {}, {}};
         for (const BoxButton& button : m_buttons)
             box.buttonTexts.push_back(toAnsi(m_box.button(button.button)->text().remove(QLatin1Char('&'))));
         return box;
@@ -126,14 +125,14 @@ public:
         m_finished = true;
     }
 
-protected:
     void closeBox() override { m_box.close(); }
 
-    void press(int id) override
+    QWidget* button(int id) const override
     {
         for (const BoxButton& button : m_buttons)
             if (button.result == id)
-                m_box.button(button.button)->click();
+                return m_box.button(button.button);
+        return nullptr;
     }
 
 private:

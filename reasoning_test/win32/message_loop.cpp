@@ -25,8 +25,6 @@ std::vector<const LoopFrame*>& loopFrames()
     return frames;
 }
 
-DWORD g_messageTime = 0;
-
 bool inRange(UINT message, const TakeOptions& options)
 {
     if (options.filterMin == 0 && options.filterMax == 0)
@@ -45,16 +43,15 @@ bool findMessage(MSG& msg, const TakeOptions& options)
     const auto accepts = [&](const MSG& candidate) {
         return inRange(candidate.message, options) && windowAccepted(candidate.hwnd, options);
     };
-    if (std::optional<QueuedMessage> queued = takeFromQueue(accepts, options.remove)) {
+    if (std::optional<QueuedMessage> queued = takeFromQueue(accepts)) {
         msg = queued->msg;
-        if (queued->key && options.remove)
+        if (queued->key)
             setCurrentKeyInput(*queued->key, msg);
         return true;
     }
     if (options.takeQuit && quitRequested()) {
         msg = makeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(*quitRequested()), 0);
-        if (options.remove)
-            clearQuit();
+        clearQuit();
         return true;
     }
     if (inRange(WM_PAINT, options))
@@ -64,7 +61,7 @@ bool findMessage(MSG& msg, const TakeOptions& options)
         }
     if (inRange(WM_TIMER, options))
         if (std::optional<DueTimer> due =
-                takeDueTimer(clockNow(), [&](HWND window) { return windowAccepted(window, options); }, options.remove)) {
+                takeDueTimer(clockNow(), [&](HWND window) { return windowAccepted(window, options); })) {
             msg = makeMessage(due->window, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc));
             return true;
         }
@@ -106,11 +103,8 @@ Take takeMessage(MSG& msg, const TakeOptions& options, const std::function<bool(
             lookedTwice = false;
         if (finished && finished())
             return Take::Finished;
-        if (findMessage(msg, options)) {
-            if (options.remove)
-                g_messageTime = msg.time;
+        if (findMessage(msg, options))
             return Take::Message;
-        }
         // Qt may have queued more while its events ran; nothing twice in a row is idle.
         if (!lookedTwice) {
             lookedTwice = true;
@@ -189,18 +183,6 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax)
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags)
-{
-    if (!msg)
-        return FALSE;
-    win32::TakeOptions options;
-    options.window = window;
-    options.filterMin = filterMin;
-    options.filterMax = filterMax;
-    options.remove = (removeFlags & PM_REMOVE) != 0;
-    return win32::takeMessage(*msg, options, nullptr, nullptr) == win32::Take::Message ? TRUE : FALSE;
-}
-
 BOOL WINAPI TranslateMessage(const MSG* msg)
 {
     if (!msg || !win32::isKeyMessage(msg->message))
@@ -242,5 +224,3 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     win32::Window* found = win32::findWindow(window);
     return found ? win32::sendToProc(*found, message, wParam, lParam) : 0;
 }
-
-DWORD WINAPI GetMessageTime() { return win32::g_messageTime; }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The one pump behind every loop: GetMessageA, PeekMessageA, the modal loops of message
+// The one pump behind every loop: GetMessageA, the modal loops of message
 // boxes and dialogs, and a test's runUntilIdle. Each round runs Qt's pending events, sends
 // the notifications decoded from them, then takes, in this order, a translated character
 // or a posted or input message, the quit message, a paint, a due timer; with nothing left
@@ -16,7 +16,6 @@ struct TakeOptions {
     HWND window = nullptr;
     UINT filterMin = 0;
     UINT filterMax = 0;
-    bool remove = true;
     bool takeQuit = true;
 };
 

@@ -36,14 +36,13 @@ QueueState g_queue;
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 std::optional<QueuedMessage> takeFrom(std::deque<QueuedMessage>& queue,
-                                      const std::function<bool(const MSG&)>& accepts, bool remove)
+                                      const std::function<bool(const MSG&)>& accepts)
 {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (!accepts(it->msg))
             continue;
         QueuedMessage found = *it;
-        if (remove)
-            queue.erase(it);
+        queue.erase(it);
         return found;
     }
     return std::nullopt;
@@ -64,11 +63,11 @@ void postToQueue(const MSG& msg, std::optional<KeyInput> key) { g_queue.messages
 
 void postTranslated(const MSG& msg) { g_queue.translated.push_back({msg, std::nullopt}); }
 
-std::optional<QueuedMessage> takeFromQueue(const std::function<bool(const MSG&)>& accepts, bool remove)
+std::optional<QueuedMessage> takeFromQueue(const std::function<bool(const MSG&)>& accepts)
 {
-    if (auto found = takeFrom(g_queue.translated, accepts, remove))
+    if (auto found = takeFrom(g_queue.translated, accepts))
         return found;
-    return takeFrom(g_queue.messages, accepts, remove);
+    return takeFrom(g_queue.messages, accepts);
 }
 
 void postQuit(int exitCode) { g_queue.quit = exitCode; }

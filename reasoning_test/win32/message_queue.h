@@ -13,8 +13,8 @@
 
 namespace win32 {
 
-// What a keyboard message carried when it was made: the modifiers held (win32::test
-// Modifier bits) and the text Qt gave for the key.
+// What a keyboard message carried when it was made: the modifiers held (Modifier bits)
+// and the text Qt gave for the key.
 struct KeyInput {
     unsigned modifiers = 0;
     QString text;
@@ -27,7 +27,7 @@ struct QueuedMessage {
 
 void postToQueue(const MSG& msg, std::optional<KeyInput> key = std::nullopt);
 void postTranslated(const MSG& msg);
-std::optional<QueuedMessage> takeFromQueue(const std::function<bool(const MSG&)>& accepts, bool remove);
+std::optional<QueuedMessage> takeFromQueue(const std::function<bool(const MSG&)>& accepts);
 
 void postQuit(int exitCode);
 std::optional<int> quitRequested();

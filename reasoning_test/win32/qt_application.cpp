@@ -36,15 +36,4 @@ void prepareQtApplication()
     installAccessibility();
 }
 
-void ensureQtApplication()
-{
-    if (!qApp) {
-        static int argc = 1;
-        static char name[] = "vantrel";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-    prepareQtApplication();
-}
-
 } // namespace win32

@@ -5,8 +5,6 @@
 
 namespace win32 {
 
-// Makes a QApplication when none exists yet; it lives until the process ends.
-void ensureQtApplication();
 void prepareQtApplication();
 
 } // namespace win32

@@ -1,62 +1,38 @@
 #include "win32/recording.h"
 
-#include "win32/gdi_objects.h"
-#include "win32/test_support.h"
-
 namespace win32 {
 
 namespace {
 
-bool g_recording = false;
-
-test::PaintLog& log() { return test::paintLog(); }
+PaintObserver* g_observer = nullptr;
 
 } // namespace
 
-void setRecording(bool on) { g_recording = on; }
+void setPaintObserver(PaintObserver* observer) { g_observer = observer; }
 
 void recordBeginPaint(HWND window)
 {
-    if (g_recording)
-        log().paints.push_back(window);
+    if (g_observer)
+        g_observer->beginPaint(window);
 }
 
-void recordDrawText(HWND window, std::string text, const RECT& rect, UINT format, HGDIOBJ font, int bkMode)
+void recordDrawText(HWND window, const std::string& text, const RECT& rect, UINT format, HGDIOBJ font, int bkMode)
 {
-    if (!g_recording)
-        return;
-    const FontObject* selected = findFont(font);
-    log().drawTexts.push_back(test::DrawTextCall{window, std::move(text), rect, format, selected ? selected->height : 0, bkMode});
+    if (g_observer)
+        g_observer->drawText(window, text, rect, format, font, bkMode);
 }
 
 void recordFontSelected(HWND window, HGDIOBJ font)
 {
-    if (!g_recording)
-        return;
-    const FontObject* selected = findFont(font);
-    if (selected)
-        log().fonts.push_back(
-            test::FontSelection{window, static_cast<HFONT>(font), selected->height, selected->weight, selected->face});
+    if (g_observer)
+        g_observer->fontSelected(window, font);
 }
 
 void recordBitBlt(HWND window, int x, int y, int width, int height, HGDIOBJ source, int sourceX, int sourceY,
                   DWORD rasterOperation)
 {
-    if (g_recording)
-        log().bitBlts.push_back(test::BitBltCall{window, x, y, width, height, static_cast<HBITMAP>(source), sourceX,
-                                                 sourceY, rasterOperation});
+    if (g_observer)
+        g_observer->bitBlt(window, x, y, width, height, source, sourceX, sourceY, rasterOperation);
 }
 
 } // namespace win32
-
-namespace win32::test {
-
-void PaintLog::clear() { *this = PaintLog{}; }
-
-PaintLog& paintLog()
-{
-    static PaintLog log;
-    return log;
-}
-
-} // namespace win32::test

@@ -1,6 +1,5 @@
 #include "win32/test_support.h"
 
-#include "win32/clock.h"
 #include "win32/device_context.h"
 #include "win32/focus.h"
 #include "win32/gdi_objects.h"
@@ -10,9 +9,10 @@
 #include "win32/message_loop.h"
 #include "win32/message_queue.h"
 #include "win32/qt_application.h"
-#include "win32/recording.h"
+#include "win32/test_paint_log.h"
+#include "win32/test_waiting.h"
 #include "win32/timers.h"
-#include "win32/waiting.h"
+#include "win32/virtual_clock.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
 
@@ -48,23 +48,34 @@ void resetLayer()
     resetGdiObjects();
     resetIcons();
     resetWindowClasses();
-    resetWaiting();
+    startTestWaiting();
     paintLog().clear();
     setTimersAvailable(true);
 }
 
 } // namespace
 
+void ensureApplication()
+{
+    if (!qApp) {
+        static int argc = 1;
+        static char name[] = "vantrel";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    prepareQtApplication();
+}
+
 TestSession::TestSession()
 {
-    ensureQtApplication();
+    ensureApplication();
     static const bool quiet = [] {
         g_qtMessageHandler = qInstallMessageHandler(quietOffscreenNotes);
         return true;
     }();
     (void)quiet;
-    setTestMode(true);
-    setRecording(true);
+    startTestWaiting();
+    startPaintLog();
     resetLayer();
     useVirtualClock();
 }
@@ -73,9 +84,9 @@ TestSession::~TestSession()
 {
     closeMenus();
     resetLayer();
-    setRecording(false);
-    setTestMode(false);
-    useRealClock();
+    stopPaintLog();
+    stopTestWaiting();
+    useSteadyClock();
 }
 
 std::chrono::milliseconds now() { return clockNow(); }

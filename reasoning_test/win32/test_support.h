@@ -7,6 +7,8 @@
 // Everything goes through the one pump that serves GetMessageA, the modal loops of
 // message boxes and dialogs, and runUntilIdle. Nothing here waits for real time.
 
+#include "win32/modifiers.h"
+#include "win32/open_box.h"
 #include "win32/windows_types.h"
 
 #include <chrono>
@@ -34,6 +36,11 @@ public:
     TestSession(const TestSession&) = delete;
     TestSession& operator=(const TestSession&) = delete;
 };
+
+// The tests' QApplication, made on first use on the platform that QT_QPA_PLATFORM names
+// and prepared as the program's entry prepares it. A session makes it; a test of the
+// layer as the program runs it, without a session, makes it with this.
+void ensureApplication();
 
 // --- Time -----------------------------------------------------------------------------
 
@@ -64,23 +71,13 @@ void runUntilIdle();
 // WM_QUIT so that the program ends instead of waiting, and stalled() becomes true.
 void whenIdle(std::vector<std::function<void()>> steps);
 bool stalled();
+// The steps not run yet: those left when the program ended by itself.
+std::size_t stepsLeft();
 
 // --- Boxes and dialogs ----------------------------------------------------------------
 
-enum class BoxKind { MessageBox, Dialog };
-
-struct Box {
-    BoxKind kind;
-    HWND window;                          // the dialog; for a message box, nullptr
-    HWND owner;
-    std::string caption;                  // Windows-1251
-    std::string text;                     // the message; empty for a dialog
-    UINT icon;                            // MB_ICONERROR, MB_ICONWARNING, ... or 0
-    UINT buttons;                         // MB_OK, MB_OKCANCEL, ...
-    int defaultButton;                    // the result of the default button, IDOK or IDCANCEL
-    std::vector<std::string> buttonTexts; // as shown, in order, Windows-1251 ("OK", "Отмена")
-    std::string templateName;             // the dialog's template name
-};
+using win32::Box;
+using win32::BoxKind;
 
 // What a responder does with the box it is shown. A positive value presses the button
 // with that result (IDOK, IDCANCEL) of a message box, or clicks the control with that id
@@ -106,7 +103,11 @@ int unansweredBoxes();
 
 // --- Input through Qt -----------------------------------------------------------------
 
-enum Modifier : unsigned { NoModifier = 0, Shift = 1, Control = 2, Alt = 4 };
+using win32::keys::Alt;
+using win32::keys::Control;
+using win32::keys::Modifier;
+using win32::keys::NoModifier;
+using win32::keys::Shift;
 
 // A key press and release, delivered as a keyboard delivers it: to an open menu, else the
 // open message box, else the window with the keyboard focus. Letters are the virtual keys

@@ -36,7 +36,7 @@ std::vector<Timer>::iterator findTimer(HWND window, UINT_PTR id)
 
 } // namespace
 
-std::optional<DueTimer> takeDueTimer(Millis now, const std::function<bool(HWND)>& accepts, bool take)
+std::optional<DueTimer> takeDueTimer(Millis now, const std::function<bool(HWND)>& accepts)
 {
     Timer* earliest = nullptr;
     for (Timer& timer : g_state.timers)
@@ -44,8 +44,7 @@ std::optional<DueTimer> takeDueTimer(Millis now, const std::function<bool(HWND)>
             earliest = &timer;
     if (!earliest)
         return std::nullopt;
-    if (take)
-        earliest->deadline += earliest->interval;
+    earliest->deadline += earliest->interval;
     return DueTimer{earliest->window, earliest->id, earliest->proc};
 }
 

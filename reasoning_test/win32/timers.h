@@ -19,7 +19,7 @@ struct DueTimer {
 };
 
 // The earliest due timer whose window passes the filter; taking it schedules its next deadline.
-std::optional<DueTimer> takeDueTimer(Millis now, const std::function<bool(HWND)>& accepts, bool take);
+std::optional<DueTimer> takeDueTimer(Millis now, const std::function<bool(HWND)>& accepts);
 std::optional<Millis> nextTimerDeadline();
 
 std::size_t timerCount();

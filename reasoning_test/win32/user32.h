@@ -431,8 +431,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR command
 
 // Window classes and windows.
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass);
-BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
-BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, WNDCLASSA* wndClass);
 int WINAPI GetClassNameA(HWND window, LPSTR buffer, int bufferSize);
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
@@ -464,18 +462,14 @@ BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
-int WINAPI GetSystemMetrics(int index);
 DWORD WINAPI GetSysColor(int index);
-HBRUSH WINAPI GetSysColorBrush(int index);
 HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetFocus();
 HWND WINAPI GetActiveWindow();
 LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Messages and the loop.
 BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
 BOOL WINAPI TranslateMessage(const MSG* msg);
@@ -484,13 +478,10 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int exitCode);
-DWORD WINAPI GetMessageTime();
 
 // Buttons and dialog items.
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
 BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
-BOOL WINAPI CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
-BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int bufferSize);
 
 // Keyboard: dialog navigation and accelerators.
@@ -498,8 +489,6 @@ BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName);
-HACCEL WINAPI CreateAcceleratorTableA(ACCEL* entries, int count);
-BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
 int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg);
 short WINAPI GetKeyState(int virtualKey);
 
@@ -512,8 +501,6 @@ int WINAPI GetMenuItemCount(HMENU menu);
 UINT WINAPI GetMenuItemID(HMENU menu, int position);
 int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int bufferSize, UINT flags);
 BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR newId, LPCSTR newItem);
-BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable);
-BOOL WINAPI DrawMenuBar(HWND window);
 BOOL WINAPI DestroyMenu(HMENU menu);
 
 // Timers.
@@ -526,7 +513,6 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND own
                                LPARAM initParam);
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
-LONG WINAPI GetDialogBaseUnits();
 
 // Painting.
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
@@ -543,5 +529,3 @@ int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferSize
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR bitmapName);
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
-BOOL WINAPI DestroyIcon(HICON icon);
-

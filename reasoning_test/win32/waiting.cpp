@@ -1,145 +1,31 @@
 #include "win32/waiting.h"
 
 #include "win32/message_loop.h"
-#include "win32/message_queue.h"
-#include "win32/user32.h"
-
-#include <cstdio>
-#include <deque>
 
 namespace win32 {
 
 namespace {
 
-constexpr int KeepOpenLimit = 100;
-constexpr int ForceCloseLimit = 2 * KeepOpenLimit;
-
-struct WaitingState {
-    bool testMode = false;
-    test::Responder responder;
-    std::deque<std::function<void()>> steps;
-    bool stalled = false;
-    std::vector<test::Box> boxes;
-    int unanswered = 0;
+class EventWaiting : public Waiting {
+public:
+    bool programLoopIdle() override { return waitForEvents(); }
+    bool modalLoopIdle(OpenBox&, BoxWait&) override { return waitForEvents(); }
 };
 
-WaitingState& state()
-{
-    static WaitingState waiting;
-    return waiting;
-}
-
-void closeUnanswered(OpenBox& box, BoxWait& wait)
-{
-    if (!wait.unanswered) {
-        wait.unanswered = true;
-        ++state().unanswered;
-        std::fprintf(stderr, "win32 test: a box was left unanswered and is closed with Esc: %s\n",
-                     box.view().caption.c_str());
-    }
-    if (wait.idleCalls > ForceCloseLimit)
-        box.forceClose();
-    else
-        box.respond(test::PressEscape);
-}
+EventWaiting eventWaiting;
+Waiting* g_waiting = &eventWaiting;
 
 } // namespace
 
-void OpenBox::respond(int response)
+Waiting* setWaiting(Waiting* waiting)
 {
-    switch (response) {
-    case test::PressEnter:
-        test::pressKey(VK_RETURN);
-        return;
-    case test::PressEscape:
-        test::pressKey(VK_ESCAPE);
-        return;
-    case test::CloseBox:
-        closeBox();
-        return;
-    default:
-        press(response);
-        return;
-    }
+    Waiting* previous = g_waiting;
+    g_waiting = waiting ? waiting : &eventWaiting;
+    return previous;
 }
 
-bool programLoopIdle()
-{
-    WaitingState& waiting = state();
-    if (!waiting.testMode)
-        return waitForEvents();
-    if (waiting.steps.empty()) {
-        // A test's program would wait for a user who never comes: it is ended instead.
-        waiting.stalled = true;
-        postQuit(0);
-        return true;
-    }
-    const std::function<void()> step = std::move(waiting.steps.front());
-    waiting.steps.pop_front();
-    const LoopFrame frame(LoopKind::Program, [](MSG&) {});
-    step();
-    return true;
-}
+bool programLoopIdle() { return g_waiting->programLoopIdle(); }
 
-bool modalLoopIdle(OpenBox& box, BoxWait& wait)
-{
-    WaitingState& waiting = state();
-    if (!waiting.testMode)
-        return waitForEvents();
-    if (++wait.idleCalls == 1)
-        waiting.boxes.push_back(box.view());
-    if (!waiting.responder || wait.idleCalls > KeepOpenLimit) {
-        closeUnanswered(box, wait);
-        return true;
-    }
-    // The responder may be called again for a box it opens itself, so it is copied.
-    const test::Responder responder = waiting.responder;
-    const int response = responder(box.view());
-    if (response != test::KeepOpen)
-        box.respond(response);
-    return true;
-}
-
-void setTestMode(bool on) { state().testMode = on; }
-
-bool testMode() { return state().testMode; }
-
-void resetWaiting()
-{
-    const bool mode = state().testMode;
-    state() = WaitingState{};
-    state().testMode = mode;
-}
+bool modalLoopIdle(OpenBox& box, BoxWait& wait) { return g_waiting->modalLoopIdle(box, wait); }
 
 } // namespace win32
-
-namespace win32::test {
-
-void whenIdle(std::vector<std::function<void()>> steps)
-{
-    auto& queue = state().steps;
-    for (auto& step : steps)
-        queue.push_back(std::move(step));
-}
-
-bool stalled() { return state().stalled; }
-
-void setResponder(Responder responder) { state().responder = std::move(responder); }
-
-Responder replies(std::vector<int> answers)
-{
-    auto remaining = std::make_shared<std::deque<int>>(answers.begin(), answers.end());
-    return [remaining](const Box&) {
-        if (remaining->empty())
-            return KeepOpen;
-        const int answer = remaining->front();
-        remaining->pop_front();
-        return answer;
-    };
-}
-
-const std::vector<Box>& boxesShown() { return state().boxes; }
-
-int unansweredBoxes() { return state().unanswered; }
-
-} // namespace win32::test

@@ -1,43 +1,34 @@
 #pragma once
 
-// How a loop with nothing to do waits. In production it blocks until Qt has an event or a
-// timer falls due. In a test session, an open message box or dialog goes to the test's
-// responder, and a program's own loop runs the test's next step.
+// How a loop with nothing to do waits. The program's own blocks until Qt has an event or
+// a timer falls due. A test puts its own in place, which hands an open message box or
+// dialog to the test's responder and runs the test's next step in a program's own loop.
 
-#include "win32/test_support.h"
+#include "win32/open_box.h"
 
 namespace win32 {
 
-// A message box or dialog while its modal loop runs.
-class OpenBox {
-public:
-    virtual ~OpenBox() = default;
-    virtual test::Box view() const = 0;
-    // Acts on a responder's answer (a button or control id, or PressEnter and the others).
-    // Enter and Esc go through the keyboard, as a user's would.
-    void respond(int response);
-    // Ends the box as cancelled when its responder never closes it.
-    virtual void forceClose() = 0;
-
-protected:
-    // The close box of the box's frame.
-    virtual void closeBox() = 0;
-    // A click on the button or control with this id.
-    virtual void press(int id) = 0;
-};
-
-// How long a box has waited: the idle rounds of its loop, and whether the layer took it
-// over for want of an answer.
+// What a waiting keeps for a box while the box's loop runs: its idle rounds, and whether
+// it was taken over for want of an answer.
 struct BoxWait {
     int idleCalls = 0;
     bool unanswered = false;
 };
 
+class Waiting {
+public:
+    virtual ~Waiting() = default;
+    // GetMessageA found nothing to do; each returns true to go on pumping.
+    virtual bool programLoopIdle() = 0;
+    // The loop of a message box or dialog found nothing to do.
+    virtual bool modalLoopIdle(OpenBox& box, BoxWait& wait) = 0;
+};
+
+// Puts a waiting in place of the one in force and returns that one; nullptr puts the
+// program's own back.
+Waiting* setWaiting(Waiting* waiting);
+
 bool programLoopIdle();
 bool modalLoopIdle(OpenBox& box, BoxWait& wait);
-
-void setTestMode(bool on);
-bool testMode();
-void resetWaiting();
 
 } // namespace win32

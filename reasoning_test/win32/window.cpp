@@ -211,13 +211,6 @@ std::size_t windowCount()
     return count;
 }
 
-bool windowsOfClassExist(const WindowClass& windowClass)
-{
-    bool exists = false;
-    windows().forEach([&](HWND, const Window& window) { exists = exists || window.windowClass == &windowClass; });
-    return exists;
-}
-
 LRESULT sendToProc(Window& window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return window.proc ? window.proc(window.handle, message, wParam, lParam) : 0;

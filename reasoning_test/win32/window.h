@@ -75,7 +75,6 @@ HWND topLevelOf(HWND window);
 bool isSelfOrDescendant(HWND ancestor, HWND window);
 std::vector<HWND> topLevelWindowHandles();
 std::size_t windowCount();
-bool windowsOfClassExist(const WindowClass& windowClass);
 
 LRESULT sendToProc(Window& window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -95,26 +95,6 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass)
     return atom;
 }
 
-BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance)
-{
-    using namespace win32;
-    WindowClass* windowClass = findExact(className, instance);
-    if (!windowClass || windowsOfClassExist(*windowClass))
-        return FALSE;
-    std::erase_if(g_classes.classes, [&](const auto& entry) { return entry.get() == windowClass; });
-    return TRUE;
-}
-
-BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, WNDCLASSA* wndClass)
-{
-    const win32::WindowClass* found = win32::findWindowClass(className, instance);
-    if (!found || !wndClass)
-        return FALSE;
-    *wndClass = WNDCLASSA{found->style, found->proc, 0, 0, found->instance, found->icon, found->cursor,
-                          found->background, found->menuName.get(), found->name.c_str()};
-    return TRUE;
-}
-
 int WINAPI GetClassNameA(HWND window, LPSTR buffer, int bufferSize)
 {
     const win32::Window* found = win32::findWindow(window);

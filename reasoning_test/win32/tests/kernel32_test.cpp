@@ -38,12 +38,9 @@ TEST(Kernel32, LstrcmpiFoldsCaseOfLatinAndRussianLettersAndNothingElse)
     }
 }
 
-TEST(Kernel32, CopyingAndFormatting)
+TEST(Kernel32, Formatting)
 {
     char buffer[64];
-    EXPECT_EQ(lstrcpyA(buffer, "Vantrel"), buffer);
-    EXPECT_STREQ(buffer, "Vantrel");
-    EXPECT_EQ(lstrlenA(buffer), 7);
     EXPECT_EQ(wsprintfA(buffer, "%d", 122), 3);
     EXPECT_STREQ(buffer, "122");
     EXPECT_EQ(wsprintfA(buffer, u8"IQ: Задание %d из %d   (осталось %d)"_ansi, 7, 40, 37), 35);

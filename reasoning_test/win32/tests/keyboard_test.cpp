@@ -14,6 +14,9 @@ namespace layer_test {
 namespace {
 
 using win32::test::Alt;
+using win32::test::closeMenus;
+using win32::test::Control;
+using win32::test::NoModifier;
 using win32::test::pressKey;
 using win32::test::Shift;
 
@@ -137,6 +140,27 @@ TEST_F(Keyboard, AcceleratorsComeFirstWhateverHasTheFocus)
     GetWindowTextA(field, text, sizeof text);
     EXPECT_STREQ(text, "");
     EXPECT_EQ(win32::test::openMenuIndex(main), -1);
+}
+
+// Alt+X and F1 are the table's keys; the same keys with another modifier held are not.
+TEST_F(Keyboard, AnAcceleratorWantsExactlyItsModifiers)
+{
+    const HACCEL accelerators = LoadAcceleratorsA(instance(), "mykeys");
+    ASSERT_NE(accelerators, nullptr);
+    const struct {
+        const char* name;
+        int key;
+        unsigned modifiers;
+    } rows[] = {
+        {"X alone", 'X', NoModifier},      {"Ctrl+Alt+X", 'X', Control | Alt}, {"Shift+Alt+X", 'X', Shift | Alt},
+        {"Ctrl+F1", VK_F1, Control},       {"Shift+F1", VK_F1, Shift},         {"Alt+F1", VK_F1, Alt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_received.clear();
+        runProgramLoop(main, accelerators, {[&row] { pressKey(row.key, row.modifiers); }, [] { closeMenus(); }});
+        EXPECT_EQ(commands(main), std::vector<int>{});
+    }
 }
 
 TEST_F(Keyboard, AltWithAMnemonicAndF10OpenTheMenus)

@@ -74,6 +74,25 @@ TEST_F(Timers, ATimerKeepsTickingInsideAMessageBoxOpenedFromATick)
     EXPECT_EQ(ticks, 5);
 }
 
+TEST_F(Timers, SettingATimerAgainReplacesIt)
+{
+    const HWND window = createTopLevel();
+    SetTimer(window, 1, 1000, nullptr);
+    SetTimer(window, 1, 5000, nullptr);
+    win32::test::advance(10s);
+    EXPECT_EQ(received(WM_TIMER).size(), 2u);
+}
+
+// As on the platform, a shorter interval is taken as ten milliseconds; zero would tick
+// without end.
+TEST_F(Timers, AnIntervalIsAtLeastTenMilliseconds)
+{
+    const HWND window = createTopLevel();
+    SetTimer(window, 1, 0, nullptr);
+    win32::test::advance(100ms);
+    EXPECT_EQ(received(WM_TIMER).size(), 10u);
+}
+
 TEST_F(Timers, SetTimerFailsWhenNoTimersAreLeft)
 {
     const HWND window = createTopLevel();
@@ -83,14 +102,21 @@ TEST_F(Timers, SetTimerFailsWhenNoTimersAreLeft)
     EXPECT_NE(SetTimer(window, 1, 15000, nullptr), 0u);
 }
 
+// The window's procedure is gone with the window, but a timer procedure is not: only the
+// timer's own end keeps it from being called.
 TEST_F(Timers, ATimerOfADestroyedWindowIsGone)
 {
+    static int procCalls;
+    procCalls = 0;
     const HWND window = createTopLevel();
     SetTimer(window, 1, 1000, nullptr);
+    SetTimer(window, 2, 1000, [](HWND, UINT, UINT_PTR, DWORD) { ++procCalls; });
     DestroyWindow(window);
     m_received.clear();
     win32::test::advance(10s);
     EXPECT_TRUE(received(WM_TIMER).empty());
+    EXPECT_EQ(procCalls, 0);
+    EXPECT_EQ(win32::test::layerCounts().timers, 0u);
 }
 
 } // namespace
