@@ -1,5 +1,6 @@
 // The process entry: Qt first, then the program's WinMain with its resources' instance.
 
+#include "win32/display_platform.h"
 #include "win32/process.h"
 #include "win32/qt_application.h"
 #include "win32/resource_module.h"
@@ -45,6 +46,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    win32::chooseDisplayPlatform(argc, argv);
     std::optional<StartFailureExits> starting(std::in_place);
     QApplication application(argc, argv);
     starting.reset();

@@ -25,11 +25,12 @@ std::map<int, HGDIOBJ>& stockObjects()
 }
 
 // The classic desktop scheme, so that colours are the same on every machine.
-constexpr std::array<COLORREF, 19> SystemColors{
+constexpr std::array<COLORREF, 25> SystemColors{
     RGB(212, 208, 200), RGB(58, 110, 165),  RGB(10, 36, 106),   RGB(128, 128, 128), RGB(212, 208, 200),
     RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),
     RGB(212, 208, 200), RGB(212, 208, 200), RGB(128, 128, 128), RGB(10, 36, 106),   RGB(255, 255, 255),
-    RGB(212, 208, 200), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),
+    RGB(212, 208, 200), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(212, 208, 200),
+    RGB(255, 255, 255), RGB(64, 64, 64),    RGB(212, 208, 200), RGB(0, 0, 0),       RGB(255, 255, 225),
 };
 
 constexpr int DefaultBitmapStock = -1;
@@ -112,7 +113,12 @@ QColor brushColor(HBRUSH brush)
 QFont fontFromHandle(HGDIOBJ font)
 {
     const FontObject* found = findFont(font);
-    return found ? found->font : defaultFont();
+    if (!found)
+        return defaultFont();
+    // Qt would fill the attributes that a font leaves open from the desktop's font.
+    QFont complete = found->font;
+    complete.setResolveMask(QFont::AllPropertiesResolved);
+    return complete;
 }
 
 QFont defaultFont()
@@ -122,6 +128,7 @@ QFont defaultFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
