@@ -3,7 +3,8 @@
 # and once as each desktop session would start it (GNOME, GNOME with a dark theme, KDE
 # with a dark colour scheme and fonts of its own), and the same client areas must be
 # identical, pixel for pixel, to the bare run's: vantrel's main and picture windows on
-# task 1, kviron's start and questionnaire windows. Then both run under a headless
+# task 1 and its main window on task 2 (an answer field), kviron's start and
+# questionnaire windows. Then both run under a headless
 # Wayland compositor that offers XWayland, and must map their windows on its X display;
 # without an X server they run on Wayland and say so once.
 # Failing screenshots are kept in build/desktops/.
@@ -171,6 +172,11 @@ run_vantrel() {
   picture=$(await visible_window " ") || { fail "the picture window did not open under $row"; finish; return; }
   grab "$task" vantrel_task_1 "$row"
   grab "$picture" vantrel_picture "$row"
+  # Choice 5 and OK: task 2, whose answer is typed into a field.
+  xdotool mousemove --window "$main" 150 246 click 1 mousemove --window "$main" 150 337 click 1
+  park_pointer
+  await title_is "$main" "IQ: Задание 2 из 40   (осталось 39)" >/dev/null || { fail "task 2 did not open under $row"; finish; return; }
+  grab "$main" vantrel_task_2 "$row"
   finish
 }
 
