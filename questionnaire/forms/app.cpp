@@ -63,6 +63,9 @@ struct App::QtState {
 std::unique_ptr<App::QtState> App::startQt(int& argc, char** argv)
 {
     chooseDisplayPlatform(argc, argv);
+    // Qt takes fonts, colours, icons and the order of dialog buttons from the desktop's
+    // theme by default; the program's are the platform's, whatever the desktop.
+    QApplication::setDesktopSettingsAware(false);
     return std::make_unique<QtState>(argc, argv);
 }
 

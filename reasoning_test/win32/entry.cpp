@@ -47,6 +47,9 @@ private:
 int main(int argc, char* argv[])
 {
     win32::chooseDisplayPlatform(argc, argv);
+    // Qt takes fonts, colours, icons and the order of dialog buttons from the desktop's
+    // theme by default; the program's are the platform's, whatever the desktop.
+    QApplication::setDesktopSettingsAware(false);
     std::optional<StartFailureExits> starting(std::in_place);
     QApplication application(argc, argv);
     starting.reset();
