@@ -3,8 +3,8 @@
 # and once as each desktop session would start it (GNOME, GNOME with a dark theme, KDE
 # with a dark colour scheme and fonts of its own), and the same client areas must be
 # identical, pixel for pixel, to the bare run's: vantrel's main and picture windows on
-# task 1 and its main window on task 2 (an answer field), kviron's start and
-# questionnaire windows. Then both run under a headless
+# task 1, its main window on task 2 (an answer field) and its exit question, kviron's
+# start and questionnaire windows. Then both run under a headless
 # Wayland compositor that offers XWayland, and must map their windows on its X display;
 # without an X server they run on Wayland and say so once.
 # Failing screenshots are kept in build/desktops/.
@@ -161,7 +161,7 @@ finish() {
 park_pointer() { xdotool mousemove 1279 1023; }
 
 run_vantrel() {
-  local row=$1 main task picture
+  local row=$1 main task picture question
   # shellcheck disable=SC2046
   start "vantrel.$row" env XDG_RUNTIME_DIR="$work/runtime" $(row_environment "$row") "$vantrel"
   main=$(await visible_window Vantrel) || { fail "vantrel's window did not appear under $row"; finish; return; }
@@ -177,6 +177,10 @@ run_vantrel() {
   park_pointer
   await title_is "$main" "IQ: Задание 2 из 40   (осталось 39)" >/dev/null || { fail "task 2 did not open under $row"; finish; return; }
   grab "$main" vantrel_task_2 "$row"
+  # Alt+X: the question whether to leave, a message box with an empty title as the picture window's.
+  xdotool windowactivate --sync "$main" key alt+x
+  question=$(await visible_window " " "$picture") || { fail "the exit question did not open under $row"; finish; return; }
+  grab "$question" vantrel_exit_question "$row"
   finish
 }
 
