@@ -63,14 +63,13 @@ QFont interfaceFont()
     return font;
 }
 
-// Qt fills every attribute that a font leaves open from the desktop's font.
-QFont complete(QFont font)
+} // namespace
+
+QFont independentOfDesktop(QFont font)
 {
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
-
-} // namespace
 
 QPalette systemPalette()
 {
@@ -89,10 +88,10 @@ QFont menuFont()
     QFont font = interfaceFont();
     for (int pixels = QFontInfo(font).pixelSize(); QFontMetrics(font).height() > MenuLineHeight && pixels > 1;)
         font.setPixelSize(--pixels);
-    return complete(font);
+    return independentOfDesktop(font);
 }
 
-QFont messageFont() { return complete(interfaceFont()); }
+QFont messageFont() { return independentOfDesktop(interfaceFont()); }
 
 void wearSystemLook(QWidget& widget, const QFont& font)
 {

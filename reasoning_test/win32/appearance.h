@@ -13,6 +13,10 @@ namespace win32 {
 // Every colour role that a control or a paint reads, from the system colours.
 QPalette systemPalette();
 
+// The font with every attribute its own: Qt fills those that a font leaves open from the
+// desktop's font.
+QFont independentOfDesktop(QFont font);
+
 // The platform's menu font, fitted to the menu bar's fixed height.
 QFont menuFont();
 // The platform's message-box font.

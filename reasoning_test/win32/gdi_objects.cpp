@@ -1,5 +1,6 @@
 #include "win32/gdi_objects.h"
 
+#include "win32/appearance.h"
 #include "win32/gdi32.h"
 #include "win32/handle_table.h"
 #include "win32/user32.h"
@@ -113,12 +114,7 @@ QColor brushColor(HBRUSH brush)
 QFont fontFromHandle(HGDIOBJ font)
 {
     const FontObject* found = findFont(font);
-    if (!found)
-        return defaultFont();
-    // Qt would fill the attributes that a font leaves open from the desktop's font.
-    QFont complete = found->font;
-    complete.setResolveMask(QFont::AllPropertiesResolved);
-    return complete;
+    return found ? independentOfDesktop(found->font) : defaultFont();
 }
 
 QFont defaultFont()
@@ -128,8 +124,7 @@ QFont defaultFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    return font;
+    return independentOfDesktop(font);
 }
 
 std::size_t gdiObjectCount()
