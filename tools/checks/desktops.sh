@@ -108,14 +108,15 @@ row_environment() {
   esac
 }
 
-# Prints the window's picture, once two grabs in a row agree (its painting is done).
+# Prints the window's picture once its painting is done: two grabs in a row agree, and
+# show more than a plain background.
 settled_grab() {
   local previous=$work/previous.png current=$work/current.png
   import -window "$1" "$previous"
   for _ in $(seq 100); do
     sleep 0.1
     import -window "$1" "$current"
-    if compare -metric AE "$previous" "$current" null: 2>/dev/null; then
+    if compare -metric AE "$previous" "$current" null: 2>/dev/null && [ "$(identify -format %k "$current")" -gt 16 ]; then
       cat "$current"
       return 0
     fi
