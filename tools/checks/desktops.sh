@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Both programs look the same on every desktop. Each runs on Xvfb with openbox once bare
-# and once as each desktop session would start it (GNOME, GNOME with a dark theme, KDE
-# with a dark colour scheme and fonts of its own), and the same client areas must be
+# (without a locale), once in the Russian locale and once as each desktop session would
+# start it (GNOME, GNOME with a dark theme, KDE with a dark colour scheme, fonts and
+# widget style of its own), and the same client areas must be
 # identical, pixel for pixel, to the bare run's: vantrel's main and picture windows on
 # task 1, its main window on task 2 (an answer field) and its exit question, kviron's
 # start and questionnaire windows. Then both run under a headless
@@ -98,10 +99,11 @@ ForegroundNormal=239,240,241
 BackgroundNormal=61,174,233
 ForegroundNormal=252,252,252
 EOF
-rows=(bare gnome gnome_dark kde_dark)
+rows=(bare russian gnome gnome_dark kde_dark)
 row_environment() {
   case $1 in
     bare) ;;
+    russian) echo LANG=ru_RU.UTF-8 ;;
     gnome) echo XDG_CURRENT_DESKTOP=GNOME ;;
     gnome_dark) echo XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark ;;
     kde_dark) echo XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$kde_config" ;;
@@ -249,4 +251,4 @@ if [ "$failures" -ne 0 ]; then
   cat "$work"/*.log >&2 2>/dev/null || true
   exit 1
 fi
-echo "desktops: both programs look the same bare, under GNOME, dark GNOME and dark KDE; through XWayland where it is, on Wayland alone otherwise"
+echo "desktops: both programs look the same bare, in Russian, under GNOME, dark GNOME and dark KDE; through XWayland where it is, on Wayland alone otherwise"
