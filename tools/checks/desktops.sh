@@ -2,13 +2,12 @@
 # Both programs look the same on every desktop. Each runs on Xvfb with openbox once bare
 # (without a locale), once in the Russian locale and once as each desktop session would
 # start it (GNOME, GNOME with a dark theme, KDE with a dark colour scheme, fonts and
-# widget style of its own), and the same client areas must be
-# identical, pixel for pixel, to the bare run's: vantrel's main and picture windows on
-# task 1, its main window on task 2 (an answer field) and its exit question, kviron's
-# start and questionnaire windows. Then both run under a headless
-# Wayland compositor that offers XWayland, and must map their windows on its X display;
-# without an X server they run on Wayland and say so once.
-# Failing screenshots are kept in build/desktops/.
+# widget style of its own), and the same client areas must be identical, pixel for pixel,
+# to the bare run's: vantrel's main and picture windows on task 1, its main window on
+# task 2 (an answer field) and its exit question, kviron's start and questionnaire
+# windows. Then both run under a headless Wayland compositor that offers XWayland, and
+# must map their windows on its X display; without an X server they run on Wayland and
+# say so once. Failing screenshots are kept in build/desktops/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=${PROJECT_ROOT:-$here/../..}
