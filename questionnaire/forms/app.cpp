@@ -2,6 +2,8 @@
 
 #include "forms/accessibility.h"
 #include "forms/auto_form.h"
+#include "forms/display_platform.h"
+#include "forms/qt_appearance.h"
 #include "forms/qt_font.h"
 
 #include <QApplication>
@@ -58,7 +60,16 @@ struct App::QtState {
     std::jthread fontconfig = startFontconfig();
 };
 
-App::App(int& argc, char** argv, Project properties) : m_qt(std::make_unique<QtState>(argc, argv))
+std::unique_ptr<App::QtState> App::startQt(int& argc, char** argv)
+{
+    chooseDisplayPlatform(argc, argv);
+    // Qt takes fonts, colours, icons and the order of dialog buttons from the desktop's
+    // theme by default; the program's are the platform's, whatever the desktop.
+    QApplication::setDesktopSettingsAware(false);
+    return std::make_unique<QtState>(argc, argv);
+}
+
+App::App(int& argc, char** argv, Project properties) : m_qt(startQt(argc, argv))
 {
     project = std::move(properties);
     // Linux has no version resource in the executable; Qt's application version holds it.
@@ -67,6 +78,7 @@ App::App(int& argc, char** argv, Project properties) : m_qt(std::make_unique<QtS
     QApplication::setQuitOnLastWindowClosed(false);
     if (m_qt->translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt->translator);
+    applySystemLook();
     installAccessibility();
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     struct QtState;
+    static std::unique_ptr<QtState> startQt(int& argc, char** argv);
     std::unique_ptr<QtState> m_qt;
 };
 

@@ -37,6 +37,8 @@ QFont toQFont(const StdFont& font, TextLayout layout)
     result.setPointSizeF(font.Size);
     result.setWeight(QFont::Weight(font.Weight));
     result.setItalic(font.Italic);
+    // Qt would fill what the form's font leaves open from the desktop's font.
+    result.setResolveMask(QFont::AllPropertiesResolved);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/form_widget.h"
 
 #include "forms/form.h"
+#include "forms/qt_appearance.h"
 
 #include <QCloseEvent>
 
@@ -12,6 +13,7 @@ FormWidget::FormWidget(Form& form)
       m_form(form)
 {
     setAutoFillBackground(true);
+    wearSystemLook(*this);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "forms/app.h"
 #include "forms/dispatch.h"
 #include "forms/form.h"
+#include "forms/qt_appearance.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -35,6 +36,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MsgBoxRequest& request)
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromStdString(request.title),
                                              QString::fromStdString(request.prompt), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
+    wearSystemLook(*box);
     // The platform's boxes carry no pictures on their buttons either.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     return box;

@@ -1,5 +1,6 @@
 #include "win32/controls.h"
 
+#include "win32/appearance.h"
 #include "win32/dialog.h"
 #include "win32/gdi_objects.h"
 #include "win32/keyboard_input.h"
@@ -11,7 +12,9 @@
 
 namespace win32 {
 
-Control::Control(QWidget* widget) : m_widget(widget) { widget->setFont(defaultFont()); }
+// Qt gives a field the desktop's palette again whenever the application's changes, so every
+// control wears the layer's own.
+Control::Control(QWidget* widget) : m_widget(widget) { wearSystemLook(*widget, defaultFont()); }
 
 // The widget goes with its window's surface (DestroyWindow), after the pump's next round.
 Control::~Control() = default;

@@ -165,6 +165,16 @@ private:
     }
 };
 
+// A field with a style sheet takes its colours from the application's palette, which may be
+// the desktop's, so the sheet names the system colours too.
+QString borderedFieldSheet()
+{
+    return QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px; background: %1; color: %2; "
+                          "selection-background-color: %3; selection-color: %4; }")
+        .arg(systemColor(COLOR_WINDOW).name(), systemColor(COLOR_WINDOWTEXT).name(),
+             systemColor(COLOR_HIGHLIGHT).name(), systemColor(COLOR_HIGHLIGHTTEXT).name());
+}
+
 class SingleLineEdit : public Edit {
 public:
     explicit SingleLineEdit(Window& window) : Edit(new QLineEdit(hostFor(window))), m_line(static_cast<QLineEdit*>(widget()))
@@ -172,7 +182,7 @@ public:
         // WS_BORDER is the platform's thin black line; the sunken edge keeps Qt's frame.
         m_line->setFrame((window.style & WS_BORDER) || (window.exStyle & WS_EX_CLIENTEDGE));
         if ((window.style & WS_BORDER) && !(window.exStyle & WS_EX_CLIENTEDGE))
-            m_line->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px; }"));
+            m_line->setStyleSheet(borderedFieldSheet());
         // Characters come only as WM_CHAR through the program's loop, never from an input method.
         m_line->setAttribute(Qt::WA_InputMethodEnabled, false);
         m_line->setContextMenuPolicy(Qt::NoContextMenu);

@@ -1,5 +1,6 @@
 // The process entry: Qt first, then the program's WinMain with its resources' instance.
 
+#include "win32/display_platform.h"
 #include "win32/qt_application.h"
 #include "win32/resource_module.h"
 #include "win32/text_codec.h"
@@ -45,6 +46,10 @@ private:
 
 int main(int argc, char* argv[])
 {
+    win32::chooseDisplayPlatform(argc, argv);
+    // Qt takes fonts, colours, icons and the order of dialog buttons from the desktop's
+    // theme by default; the program's are the platform's, whatever the desktop.
+    QApplication::setDesktopSettingsAware(false);
     std::optional<StartFailureExits> starting(std::in_place);
     QApplication application(argc, argv);
     starting.reset();

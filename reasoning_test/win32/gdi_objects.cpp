@@ -1,5 +1,6 @@
 #include "win32/gdi_objects.h"
 
+#include "win32/appearance.h"
 #include "win32/gdi32.h"
 #include "win32/handle_table.h"
 #include "win32/user32.h"
@@ -25,11 +26,12 @@ std::map<int, HGDIOBJ>& stockObjects()
 }
 
 // The classic desktop scheme, so that colours are the same on every machine.
-constexpr std::array<COLORREF, 19> SystemColors{
+constexpr std::array<COLORREF, 25> SystemColors{
     RGB(212, 208, 200), RGB(58, 110, 165),  RGB(10, 36, 106),   RGB(128, 128, 128), RGB(212, 208, 200),
     RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),
     RGB(212, 208, 200), RGB(212, 208, 200), RGB(128, 128, 128), RGB(10, 36, 106),   RGB(255, 255, 255),
-    RGB(212, 208, 200), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),
+    RGB(212, 208, 200), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(212, 208, 200),
+    RGB(255, 255, 255), RGB(64, 64, 64),    RGB(212, 208, 200), RGB(0, 0, 0),       RGB(255, 255, 225),
 };
 
 constexpr int DefaultBitmapStock = -1;
@@ -112,7 +114,7 @@ QColor brushColor(HBRUSH brush)
 QFont fontFromHandle(HGDIOBJ font)
 {
     const FontObject* found = findFont(font);
-    return found ? found->font : defaultFont();
+    return found ? independentOfDesktop(found->font) : defaultFont();
 }
 
 QFont defaultFont()
@@ -122,7 +124,7 @@ QFont defaultFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
-    return font;
+    return independentOfDesktop(font);
 }
 
 std::size_t gdiObjectCount()

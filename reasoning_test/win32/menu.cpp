@@ -1,5 +1,6 @@
 #include "win32/menu.h"
 
+#include "win32/appearance.h"
 #include "win32/geometry.h"
 #include "win32/handle_table.h"
 #include "win32/message_queue.h"
@@ -120,6 +121,7 @@ void addEntries(QWidget* target, HWND window, HMENU handle)
         }
         if (entry.popup) {
             auto* popup = new QMenu(target);
+            wearSystemLook(*popup, menuFont());
             addEntries(popup, window, entry.popup);
             action->setMenu(popup);
         } else {
@@ -174,6 +176,7 @@ void attachMenuBar(Window& window)
     if (!window.menuBar) {
         auto* bar = new QMenuBar(window.surface);
         bar->setNativeMenuBar(false);
+        wearSystemLook(*bar, menuFont());
         window.menuBar = bar;
     }
     rebuildMenuBar(window);

@@ -3,6 +3,7 @@
 
 #include "win32/message_box.h"
 
+#include "win32/appearance.h"
 #include "win32/focus.h"
 #include "win32/message_loop.h"
 #include "win32/text_codec.h"
@@ -77,6 +78,7 @@ public:
         : m_owner(owner), m_text(ansiView(text)), m_caption(caption ? caption : "Error"), m_type(type),
           m_buttons(buttonsFor(type))
     {
+        wearSystemLook(m_box, messageFont());
         m_box.setIcon(iconFor(type));
         m_box.setText(fromAnsi(m_text));
         setTitle(&m_box, m_caption);

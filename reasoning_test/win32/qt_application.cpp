@@ -1,15 +1,13 @@
 #include "win32/qt_application.h"
 
 #include "win32/accessibility.h"
-#include "win32/gdi_objects.h"
+#include "win32/appearance.h"
 #include "win32/keyboard_input.h"
-#include "win32/user32.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPalette>
 #include <QTranslator>
 
 namespace win32 {
@@ -27,11 +25,7 @@ void prepareQtApplication()
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setQuitOnLastWindowClosed(false);
-    // Controls wear the platform's face colour, so that they sit well on class brushes.
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, systemColor(COLOR_BTNFACE));
-    palette.setColor(QPalette::Button, systemColor(COLOR_BTNFACE));
-    QApplication::setPalette(palette);
+    applySystemLook();
     ensureInputFilter();
     installAccessibility();
 }

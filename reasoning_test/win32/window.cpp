@@ -1,5 +1,6 @@
 #include "win32/window.h"
 
+#include "win32/appearance.h"
 #include "win32/controls.h"
 #include "win32/dialog.h"
 #include "win32/focus.h"
@@ -64,6 +65,7 @@ void createSurfaces(Window& window, bool dialog)
     if (window.windowClass->cursor)
         window.client->setCursor(cursorOf(window.windowClass->cursor));
     if (!window.isChild()) {
+        wearSystemLook(*surface, messageFont());
         if (window.windowClass->icon)
             surface->setWindowIcon(iconOf(window.windowClass->icon));
         setTitle(surface, window.text);
