@@ -19,7 +19,12 @@ done
 for check in smoke accessibility windows; do
   for run in 1 2 3; do
     echo "under_load: $check, run $run of 3"
-    bash "$here/$check.sh" >/dev/null || { echo "under_load: $check failed in run $run of 3 with every core busy" >&2; exit 1; }
+    # A run's output is shown only when it fails.
+    if ! output=$(bash "$here/$check.sh" 2>&1); then
+      echo "$output" >&2
+      echo "under_load: $check failed in run $run of 3 with every core busy" >&2
+      exit 1
+    fi
   done
 done
 echo "under_load: smoke, accessibility and the Windows walk pass three times each with every core busy"
