@@ -21,6 +21,7 @@
 #include <QtGlobal>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,13 +137,15 @@ int runAll()
 {
     bool met = true;
     Recorder recorder;
-    ReferenceTaskScreen reference;
+    auto reference = std::make_unique<ReferenceTaskScreen>();
     for (const Kind& kind : kinds()) {
         benchmark::RegisterBenchmark(kind.name.c_str(), taskSwitch, kind.task)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(referenceName(kind).c_str(), referenceSwitch, &reference, kind.task)
+        benchmark::RegisterBenchmark(referenceName(kind).c_str(), referenceSwitch, reference.get(), kind.task)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks(&recorder);
+    // The layer's count of Qt widgets below holds the program's alone.
+    reference.reset();
     for (const Kind& kind : kinds()) {
         const double millis = recorder.millis[kind.name];
         const double referenceMillis = recorder.millis[referenceName(kind)];
