@@ -3,19 +3,16 @@
 #   start_x_display        Xvfb on a free display; exports DISPLAY
 #   start_window_manager   openbox, once it manages windows, for a desktop's behaviour
 #   stop_x_display         ends both, where they were started
+# and wait_for (tools/wait_for.sh).
+. "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 start_x_display() {
   local number_file
   number_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   x_display_pid=$!
-  for _ in $(seq 200); do
-    [ -s "$number_file" ] && break
-    sleep 0.05
-  done
-  if [ ! -s "$number_file" ]; then
+  if ! wait_for 60 "Xvfb to name its display" test -s "$number_file"; then
     rm -f "$number_file"
-    echo "Xvfb did not start" >&2
     return 1
   fi
   export DISPLAY=:$(head -n 1 "$number_file")
@@ -29,14 +26,7 @@ start_window_manager() {
   ready=$(mktemp -u)
   openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
   window_manager_pid=$!
-  for _ in $(seq 200); do
-    [ -e "$ready" ] && break
-    sleep 0.05
-  done
-  if [ ! -e "$ready" ]; then
-    echo "openbox did not start" >&2
-    return 1
-  fi
+  wait_for 60 "openbox to manage windows" test -e "$ready" || return 1
   rm -f "$ready"
 }
 

@@ -8,10 +8,11 @@
 //     exec to the window mapped (ms), the same to the first paint, and the median peak
 //     resident memory up to the first paint (KiB).
 //   first_frame idle SECONDS DIR PROGRAM X Y
-//     starts the program, clicks at (X, Y) of its window once it has painted, waits for
-//     the window title to change and 3 s more, and then for SECONDS with nothing
-//     happening; prints the CPU time and the wake-ups of all its threads over that time,
-//     per minute, and the number of times it drew on the screen.
+//     starts the program, clicks at (X, Y) of its window once it has painted until the
+//     window title changes, waits until the program has settled (a second without drawing
+//     and with almost no CPU time), and then for SECONDS with nothing happening; prints
+//     the CPU time and the wake-ups of all its threads over that time, per minute, and
+//     the number of times it drew on the screen.
 //
 // The first paint is the first damage that the X server reports inside the window: a
 // damage object on the root window reports the drawing of every window on the screen,
@@ -219,15 +220,19 @@ long stop(Screen& screen, const Started& started)
     int status = 0;
     rusage usage{};
     wait4(started.pid, &status, 0, &usage);
-    const auto until = Clock::now() + std::chrono::seconds(5);
-    while (auto event = screen.next(until)) {
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        const auto event = screen.next(until);
+        if (!event)
+            fail("a window of a killed program was not destroyed in 20 s");
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
             reinterpret_cast<xcb_destroy_notify_event_t*>(event.get())->window == started.window)
             break;
     }
-    // Let the root window's repaint where the window was arrive and go, before the next.
+    // The server repaints the root window where the window was while it destroys it, so
+    // that repaint's damage is among what a round trip after the DestroyNotify brings; it
+    // goes before the next program starts.
     screen.sync();
-    poll(nullptr, 0, 50);
     screen.drain();
     return usage.ru_maxrss;
 }
@@ -292,23 +297,49 @@ Usage usageOf(pid_t pid)
     return usage;
 }
 
+// Clicks at (X, Y) of the window until its title changes. A click that comes before the
+// program takes input is lost, so it is given again; but only after a while, since a
+// slow one must not be doubled.
+void clickUntilTitleChanges(Screen& screen, const Started& started, int x, int y)
+{
+    const std::string before = screen.title(started.window);
+    const auto until = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < until) {
+        screen.click(started.rect.x + x, started.rect.y + y);
+        const auto again = std::min(until, Clock::now() + std::chrono::seconds(3));
+        while (Clock::now() < again) {
+            if (screen.title(started.window) != before)
+                return;
+            screen.next(Clock::now() + std::chrono::milliseconds(20));
+        }
+    }
+    fail("the click did not change the window title in 30 s");
+}
+
+// The task's controls and picture window appear and paint, and Qt's worker threads finish
+// what the first task gave them: settled is a whole second without an X event and with
+// under 2 ms of CPU time.
+void awaitSettled(Screen& screen, pid_t pid)
+{
+    const auto until = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < until) {
+        const double cpuMillis = usageOf(pid).cpuMillis;
+        bool quiet = true;
+        const auto second = Clock::now() + std::chrono::seconds(1);
+        while (screen.next(second))
+            quiet = false;
+        if (quiet && usageOf(pid).cpuMillis - cpuMillis < 2.0)
+            return;
+    }
+    fail("the program did not settle in 30 s");
+}
+
 int idle(double seconds, const Program& program, int x, int y)
 {
     Screen screen;
     const Started started = start(screen, program);
-    const std::string before = screen.title(started.window);
-    screen.click(started.rect.x + x, started.rect.y + y);
-    const auto until = Clock::now() + std::chrono::seconds(10);
-    while (screen.title(started.window) == before) {
-        if (Clock::now() > until)
-            fail("the click did not start the test");
-        screen.next(Clock::now() + std::chrono::milliseconds(20));
-    }
-    // The task's controls and picture window appear, and Qt's worker threads finish what
-    // the first task gave them; then nothing happens.
-    const auto settled = Clock::now() + std::chrono::seconds(3);
-    while (screen.next(settled)) {
-    }
+    clickUntilTitleChanges(screen, started, x, y);
+    awaitSettled(screen, started.pid);
 
     const Usage first = usageOf(started.pid);
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));

@@ -1,8 +1,10 @@
 // One task switch of the intelligence test, in process on the offscreen platform: the
 // controls of the task shown are torn down, the next task's are built, and the main
-// window and the picture window paint. Each kind of task must switch in under 2 ms, and
-// a thousand switches must leave the layer holding exactly what it held before.
+// window and the picture window paint. Each kind of task must switch within GoalRatio
+// of the same switch written directly against Qt, measured in the same run, and a
+// thousand switches must leave the layer holding exactly what it held before.
 
+#include "reference_task_switch.h"
 #include "rows.h"
 
 #include "presentation.h"
@@ -15,21 +17,55 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QtGlobal>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double GoalMillis = 2.0;
+constexpr double GoalRatio = 3.0;
 constexpr int LeakSwitches = 1000;
 
 struct Kind {
     std::string name;
     int task;
 };
+
+QString fromProgram(const char* text)
+{
+    QStringDecoder decoder("windows-1251");
+    if (!decoder.isValid())
+        qFatal("Qt cannot decode Windows-1251");
+    return decoder(text);
+}
+
+// What the plain Qt switch shows for the task: the same texts, controls and picture.
+ReferenceTask referenceOf(int task)
+{
+    const TaskEntry& entry = taskEntry(task);
+    ReferenceTask reference;
+    char text[TextBufferSize] = "";
+    loadPrompt(programInstance, task, text, TextBufferSize);
+    reference.prompt = fromProgram(text);
+    if (entry.hasPicture) {
+        reference.picture = QStringLiteral(":/reference/TASK%1.bmp").arg(task);
+        reference.below = QStringLiteral("СМ. РИСУНОК  --->");
+    } else if (entry.answerMode == AnswerTyped) {
+        loadBody(programInstance, task, text, TextBufferSize);
+        reference.below = fromProgram(text);
+    }
+    (entry.answerMode == AnswerByChoice ? reference.choices : reference.fieldCells) = entry.count;
+    return reference;
+}
+
+std::string referenceName(const Kind& kind)
+{
+    return kind.name + ", plain Qt";
+}
 
 // The first task of each kind in the bank.
 std::vector<Kind> kinds()
@@ -66,6 +102,18 @@ void taskSwitch(benchmark::State& state, int task)
     }
 }
 
+void referenceSwitch(benchmark::State& state, ReferenceTaskScreen* screen, int task)
+{
+    const ReferenceTask next = referenceOf(task);
+    const ReferenceTask other = referenceOf(task == 2 ? 3 : 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen->switchTo(other);
+        state.ResumeTiming();
+        screen->switchTo(next);
+    }
+}
+
 class Recorder : public benchmark::BenchmarkReporter {
 public:
     std::map<std::string, double> millis;
@@ -89,15 +137,24 @@ int runAll()
 {
     bool met = true;
     Recorder recorder;
-    for (const Kind& kind : kinds())
+    auto reference = std::make_unique<ReferenceTaskScreen>();
+    for (const Kind& kind : kinds()) {
         benchmark::RegisterBenchmark(kind.name.c_str(), taskSwitch, kind.task)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(referenceName(kind).c_str(), referenceSwitch, reference.get(), kind.task)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks(&recorder);
+    // The layer's count of Qt widgets below holds the program's alone.
+    reference.reset();
     for (const Kind& kind : kinds()) {
         const double millis = recorder.millis[kind.name];
-        const bool ok = millis > 0 && millis < GoalMillis;
+        const double referenceMillis = recorder.millis[referenceName(kind)];
+        const double ratio = referenceMillis > 0 ? millis / referenceMillis : 0;
+        const bool ok = millis > 0 && ratio > 0 && ratio <= GoalRatio;
         met = met && ok;
         bench::printRow("task switch, " + kind.name + " (" + std::to_string(kind.task) + ")",
-                        bench::format("%.3f ms", millis), "", "", "< 2 ms", ok);
+                        bench::format("%.3f ms", millis), bench::format("%.3f ms same controls in Qt", referenceMillis),
+                        bench::format("%.2f", ratio), bench::format("<= %.1f x", GoalRatio), ok);
     }
 
     switchTo(kinds()[0].task);

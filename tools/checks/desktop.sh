@@ -14,9 +14,16 @@ report() {
     failed=1
   fi
 }
+# desktop-file-validate prints nothing but its remarks, and fails on an error.
 report desktop-file-validate "$stage"/share/applications/*.desktop
-# appstreamcli reports success on a line of its own; every other line is a remark.
-remarks() { "$@" 2>&1 | grep -v -e '^✔ Validation was successful' -e '^$' || true; }
+# appstreamcli fails on an error only, and its text report ends in a translated verdict;
+# its YAML report lists every remark, pedantic hints included, as an entry with a tag.
+remarks() {
+  local yaml status=0
+  yaml=$("$@" --format yaml 2>&1) || status=$?
+  if [ $status -ne 0 ] || grep -q '^- tag:' <<<"$yaml"; then echo "$yaml"; fi
+  return $status
+}
 for metainfo in "$stage"/share/metainfo/*.metainfo.xml; do
   report remarks appstreamcli validate --no-net --pedantic "$metainfo"
 done
