@@ -24,7 +24,8 @@ void installAccessibility();
 // A paint of a window's client area, and what it draws, in drawing order.
 void paintBegun(HWND window);
 void textPainted(HWND window, const QString& text, const QRect& drawn);
-void picturePainted(HWND window);
+// A picture, with its text alternative (empty where it has none).
+void picturePainted(HWND window, const QString& description);
 void paintEnded(HWND window);
 
 // A top-level window's caption changed.

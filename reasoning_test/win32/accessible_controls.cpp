@@ -24,8 +24,9 @@ namespace {
 QString beforeTab(const QString& text) { return text.section(QLatin1Char('\t'), 0, 0); }
 QString afterTab(const QString& text) { return text.section(QLatin1Char('\t'), 1); }
 
-// A button that shows only a picture says nothing of itself; when the menu of its window
-// has an item that sends the same command, that item's text names the button too.
+// A button that shows only a picture is named by the picture's text alternative; without
+// one, when the menu of its window has an item that sends the same command, that item's
+// text names the button too.
 QString commandName(HWND button)
 {
     const Window* window = findWindow(button);
@@ -57,7 +58,9 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const QString name = plainName(button()->text());
-        return name.isEmpty() ? commandName(windowForWidget(button())) : name;
+        if (!name.isEmpty())
+            return name;
+        return button()->accessibleName().isEmpty() ? commandName(windowForWidget(button())) : button()->accessibleName();
     }
 
     QAccessible::State state() const override

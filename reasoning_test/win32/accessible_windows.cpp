@@ -8,6 +8,7 @@
 #include "win32/text_codec.h"
 #include "win32/user32.h"
 #include "win32/window.h"
+#include "win32/window_reading.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -36,10 +37,13 @@ public:
         return QAccessible::Window;
     }
 
-    // The caption as the program set it: Qt's title of an empty caption is a blank.
+    // The caption as the program set it: Qt's title of an empty caption is a blank. A picture
+    // is described by its text alternative.
     QString text(QAccessible::Text kind) const override
     {
         const Window* window = findWindow(m_window);
+        if (kind == QAccessible::Description && window && role() == QAccessible::Graphic)
+            return pictureDescriptions(window->client).join(QLatin1Char(' '));
         if (kind != QAccessible::Name || !window)
             return QAccessibleWidget::text(kind);
         const Window* owner = findWindow(window->owner);
@@ -63,6 +67,13 @@ public:
     {
         const int painted = paintedTextCount(widget());
         return index < painted ? paintedText(widget(), index) : QAccessibleWidget::child(index - painted);
+    }
+
+    // While the window holds the focus, what it shows is read as one text that has the focus.
+    QAccessibleInterface* focusChild() const override
+    {
+        QAccessibleInterface* reading = focusedReading(widget());
+        return reading ? reading : QAccessibleWidget::focusChild();
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
