@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QProgressBar>
 
 namespace win32 {
 
@@ -39,6 +40,8 @@ QAccessibleInterface* layerInterface(const QString&, QObject* object)
         return clientInterface(client);
     if (auto* button = qobject_cast<QAbstractButton*>(object); button && isLayerHost(button->parentWidget()))
         return buttonInterface(button);
+    if (auto* bar = qobject_cast<QProgressBar*>(object); bar && isLayerHost(bar->parentWidget()))
+        return progressInterface(bar);
     return nullptr;
 }
 

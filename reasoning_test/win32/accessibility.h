@@ -13,6 +13,7 @@
 class QAccessibleEvent;
 class QProgressBar;
 class QRect;
+class QWidget;
 
 namespace win32 {
 
@@ -30,6 +31,9 @@ void paintEnded(HWND window);
 
 // A top-level window's caption changed.
 void captionChanged(const Window& window);
+
+// Has a screen reader speak the text at once, as a notification from the widget.
+void announce(QWidget* source, const QString& text);
 
 // Every event the layer itself sends goes through here; tests watch it, since Qt passes
 // events on only while an assistive technology listens.

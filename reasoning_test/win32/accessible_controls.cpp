@@ -2,6 +2,7 @@
 
 #include "win32/accessibility.h"
 #include "win32/accessible_interfaces.h"
+#include "win32/painted_text.h"
 
 #include "win32/text_codec.h"
 #include "win32/user32.h"
@@ -14,8 +15,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace win32 {
 
@@ -35,6 +39,20 @@ QString commandName(HWND button)
     if (!menu || GetMenuStringA(menu, static_cast<UINT>(window->id), text, sizeof text, MF_BYCOMMAND) <= 0)
         return QString();
     return plainName(beforeTab(fromAnsi(text)));
+}
+
+// A caption of signs alone, such as an arrow drawn with dashes, says nothing when read
+// aloud. As the platform's programs keep the tip of a command in the string with the
+// command's id, such a button is named by the string with its id, where there is one.
+QString stringNamed(HWND button, const QString& caption)
+{
+    if (caption.isEmpty() || std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return QString();
+    const Window* window = findWindow(button);
+    char text[256] = "";
+    if (!window || window->id <= 0 || LoadStringA(window->instance, static_cast<UINT>(window->id), text, sizeof text) <= 0)
+        return QString();
+    return fromAnsi(text);
 }
 
 // The layer's buttons check themselves only as the platform's rules say, so Qt sees radio
@@ -58,6 +76,8 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const QString name = plainName(button()->text());
+        if (const QString named = stringNamed(windowForWidget(button()), name); !named.isEmpty())
+            return named;
         if (!name.isEmpty())
             return name;
         return button()->accessibleName().isEmpty() ? commandName(windowForWidget(button())) : button()->accessibleName();
@@ -76,6 +96,19 @@ public:
         return state;
     }
 
+    // A radio button is labelled by the heading of the area it is in, the question its group
+    // answers, which a screen reader reads when the focus enters the group.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        QAccessibleInterface* heading = qobject_cast<QRadioButton*>(button()) && (match & QAccessible::Label)
+                                            ? paintedText(button()->parentWidget(), 0)
+                                            : nullptr;
+        if (heading)
+            found.append({heading, QAccessible::Label});
+        return found;
+    }
+
     QStringList actionNames() const override
     {
         return QStringList{button()->isCheckable() ? toggleAction() : pressAction()} + QAccessibleWidget::actionNames();
@@ -92,6 +125,24 @@ public:
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Screen readers speak a progress bar's every step unasked and have no command to read it
+// on request; a status bar they read when asked and never unasked. So the bar is a status
+// bar, named by its caption and by how far it has come and how much time is left; the
+// milestones of the time left are announced by the bar itself.
+class ProgressInterface : public QAccessibleWidget {
+public:
+    explicit ProgressInterface(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString caption = widget()->accessibleName();
+        const QString progress = widget()->accessibleDescription();
+        return caption.isEmpty() || progress.isEmpty() ? caption + progress : caption + QStringLiteral(". ") + progress;
+    }
 };
 
 // The menu bar of a window whose menu holds the action, directly or in a pop-up.
@@ -202,10 +253,13 @@ public:
         }
     }
 
+    // Qt joins the bindings with ";", and screen readers read them as "mnemonic;full path;
+    // accelerator": the shortcut goes third, where it is spoken with the item.
     QStringList keyBindingsForAction(const QString& action) const override
     {
         const QString shortcut = text(QAccessible::Accelerator);
-        return action == pressAction() && !shortcut.isEmpty() ? QStringList{shortcut} : QStringList{};
+        return action == pressAction() && !shortcut.isEmpty() ? QStringList{QString(), QString(), shortcut}
+                                                               : QStringList{};
     }
 
 private:
@@ -217,6 +271,8 @@ private:
 } // namespace
 
 QAccessibleInterface* buttonInterface(QAbstractButton* button) { return new ButtonInterface(button); }
+
+QAccessibleInterface* progressInterface(QProgressBar* bar) { return new ProgressInterface(bar); }
 
 QAccessibleInterface* menuItemInterface(QAction* action)
 {

@@ -8,14 +8,32 @@
 #include "win32/text_codec.h"
 #include "win32/user32.h"
 #include "win32/window.h"
+#include "win32/window_class.h"
 #include "win32/window_reading.h"
 
 #include <QAccessibleWidget>
+#include <QStringList>
 #include <QWidget>
 
 namespace win32 {
 
 namespace {
+
+// A dialog that shows a text to read in a read-only field of several lines is described by
+// that text, which a screen reader reads when the dialog opens.
+QString textForReading(const Window& dialog)
+{
+    QStringList texts;
+    for (HWND handle : dialog.children) {
+        const Window* child = findWindow(handle);
+        if (!child || !child->surface || (child->style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) ||
+            fromAnsi(child->windowClass->name).compare(QLatin1String("edit"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(child->surface.data()))
+            texts.append(field->text(QAccessible::Value));
+    }
+    return texts.join(QLatin1Char(' '));
+}
 
 // Qt takes a plain top-level widget for a client area ("filler"); the platform's
 // top-level windows are frames, its dialogs dialogs. A window without a caption that
@@ -44,6 +62,8 @@ public:
         const Window* window = findWindow(m_window);
         if (kind == QAccessible::Description && window && role() == QAccessible::Graphic)
             return pictureDescriptions(window->client).join(QLatin1Char(' '));
+        if (kind == QAccessible::Description && window && role() == QAccessible::Dialog)
+            return textForReading(*window);
         if (kind != QAccessible::Name || !window)
             return QAccessibleWidget::text(kind);
         const Window* owner = findWindow(window->owner);
@@ -57,9 +77,17 @@ private:
 };
 
 // The painted texts come first, in drawing order, then the child controls in Qt's order.
+// The first text is the heading, which names the client area, and so the group of choices
+// that the area holds, which a screen reader reads with the choice the focus enters.
 class ClientInterface : public QAccessibleWidget {
 public:
     explicit ClientInterface(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QStringList texts = readableTexts(widget());
+        return kind == QAccessible::Name && !texts.isEmpty() ? texts.front() : QAccessibleWidget::text(kind);
+    }
 
     int childCount() const override { return paintedTextCount(widget()) + QAccessibleWidget::childCount(); }
 
