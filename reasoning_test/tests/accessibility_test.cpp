@@ -41,18 +41,19 @@ std::vector<std::string> labels() { return names(findNodes(accessibleTree(vantre
 AccessibleNode mainTree() { return accessibleTree(vantrelWindow()); }
 
 // What every task shows besides its own controls: the frame named by the title, the three
-// buttons and the named time bar.
+// buttons, the arrows by what they do, and the time bar read as a status bar.
 void expectTaskFrame(int n)
 {
     const AccessibleNode tree = mainTree();
     EXPECT_EQ(tree.role, "frame");
     EXPECT_EQ(tree.name, taskTitle(n, 40));
-    EXPECT_EQ(names(findNodes(tree, "push button")), (std::vector<std::string>{"OK", "----->", "<-----"}));
-    const auto bars = findNodes(tree, "progress bar");
+    EXPECT_EQ(names(findNodes(tree, "push button")),
+              (std::vector<std::string>{"OK", "Следующее задание", "Предыдущее задание"}));
+    const auto bars = findNodes(tree, "status bar");
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars[0]->name, "Индикатор прошедшего времени");
-    EXPECT_EQ(bars[0]->value, "0");
-    EXPECT_EQ(bars[0]->description, "Прошло 0 из 120");
+    EXPECT_EQ(bars[0]->name, "Индикатор прошедшего времени. Прошло 0 из 120");
+    EXPECT_EQ(bars[0]->value, "");
+    EXPECT_TRUE(findNodes(tree, "progress bar").empty());
 }
 
 TEST_F(AccessibilityTest, TheStartScreenIsAFrameWithANamedStartButtonAndPlainMenuItems)
@@ -136,20 +137,26 @@ TEST_F(AccessibilityTest, TheResultScreenReadsTheResultLineAndTheScore)
         })});
 }
 
-TEST_F(AccessibilityTest, TheTimeBarTellsTicksAndMinutesLeft)
+TEST_F(AccessibilityTest, TheTimeBarTellsTicksAndMinutesLeftAndAnnouncesOnlyMilestones)
 {
+    AccessibleEventLog log;
     run({startByMenu(), wait(75s), check([] {
              const AccessibleNode tree = mainTree();
-             const auto bars = findNodes(tree, "progress bar");
+             const auto bars = findNodes(tree, "status bar");
              ASSERT_EQ(bars.size(), 1u);
-             EXPECT_EQ(bars[0]->value, "5");
-             EXPECT_EQ(bars[0]->description, "Прошло 5 из 120, осталось 29 мин.");
+             EXPECT_EQ(bars[0]->name, "Индикатор прошедшего времени. Прошло 5 из 120, осталось 29 мин.");
          }),
-         wait(28min + 30s), check([] {
+         wait(28min + 30s), check([&] {
              const AccessibleNode tree = mainTree();
-             const auto bars = findNodes(tree, "progress bar");
+             const auto bars = findNodes(tree, "status bar");
              ASSERT_EQ(bars.size(), 1u);
-             EXPECT_EQ(bars[0]->description, "Прошло 119 из 120, осталось 1 мин.");
+             EXPECT_EQ(bars[0]->name, "Индикатор прошедшего времени. Прошло 119 из 120, осталось 1 мин.");
+             std::vector<std::string> told;
+             for (const AccessibleEventRecord& event : log.events())
+                 if (event.kind == "shown" && event.role == "notification")
+                     told.push_back(event.name.substr(event.name.rfind(", ") + 2));
+             EXPECT_EQ(told, (std::vector<std::string>{"осталось 25 мин.", "осталось 20 мин.", "осталось 15 мин.",
+                                                       "осталось 10 мин.", "осталось 5 мин.", "осталось 1 мин."}));
          })});
 }
 
@@ -160,20 +167,43 @@ bool sent(const AccessibleEventLog& log, const char* kind, const char* role, con
     });
 }
 
+// What the window shows, read as one text that takes the focus, as the focus stays on the
+// window after a task change.
+std::string reading(int n, int left, const std::string& shown)
+{
+    return taskTitle(n, left) + ". " + prompt(n) + " " + shown;
+}
+
 TEST_F(AccessibilityTest, ATaskChangeAndTheResultAreAnnounced)
 {
     AccessibleEventLog log;
-    run(Steps{startByMenu(), check([&] { log.clear(); }), press(IDC_NEXT), check([&] {
-            EXPECT_TRUE(sent(log, "name-changed", "frame", taskTitle(2, 40)));
-            EXPECT_TRUE(sent(log, "text-changed", "label", prompt(2)));
-            EXPECT_TRUE(sent(log, "name-changed", "label", prompt(2)));
+    run(Steps{startByMenu(), check([&] {
+            EXPECT_TRUE(sent(log, "focus", "label", reading(1, 40, "СМ. РИСУНОК  --->. 1, 2, 3, 4, 5, 6.")));
             log.clear();
-        })} +
+        }),
+              press(IDC_NEXT), check([&] {
+                  EXPECT_TRUE(sent(log, "name-changed", "frame", taskTitle(2, 40)));
+                  EXPECT_TRUE(sent(log, "text-changed", "label", prompt(2)));
+                  EXPECT_TRUE(sent(log, "name-changed", "label", prompt(2)));
+                  EXPECT_TRUE(sent(log, "focus", "label", reading(2, 40, body(2) + ".")));
+                  log.clear();
+              })} +
         answerAll([](int) { return false; }) + Steps{check([&] {
             EXPECT_TRUE(sent(log, "name-changed", "frame", "Vantrel"));
             EXPECT_TRUE(sent(log, "text-changed", "label", "Ваш уровень интеллекта сотавил"));
             EXPECT_TRUE(sent(log, "text-changed", "label", "72"));
+            EXPECT_TRUE(sent(log, "focus", "label", "Vantrel. Ваш уровень интеллекта сотавил. 72."));
         })});
+}
+
+TEST_F(AccessibilityTest, TheResultAfterATimeOutIsAnnouncedWhenTheBoxCloses)
+{
+    AccessibleEventLog log;
+    setResponder(replies({IDOK}));
+    run({startByMenu(), check([&] { log.clear(); }), wait(30min), check([&] {
+             EXPECT_EQ(boxesShown().size(), 1u);
+             EXPECT_TRUE(sent(log, "focus", "label", "Vantrel. Ваш уровень интеллекта сотавил. 72."));
+         })});
 }
 
 } // namespace
