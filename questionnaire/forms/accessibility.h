@@ -1,9 +1,20 @@
 #pragma once
 
+class QWidget;
+
 namespace forms {
 
 // Registers the roles of the forms' windows and picture boxes with Qt; once per
 // QApplication.
 void installAccessibility();
+
+// The control's name changed. A screen reader reads a control when the focus comes to it,
+// and Qt's report of a changed name reaches none, so a control that holds the focus is
+// told to assistive technology as a new object that has just taken the focus.
+void nameChanged(QWidget* control);
+
+// The program showed the control. What it says of itself in its description, such as the
+// text a picture shows, is read at once as a notification, wherever the focus is.
+void controlShown(QWidget* control);
 
 } // namespace forms
