@@ -55,6 +55,12 @@ private:
     QString m_text;
 };
 
+AccessibleEventObserver& observer()
+{
+    static AccessibleEventObserver watching;
+    return watching;
+}
+
 // Each control keeps only its latest notification.
 void replaceNotification(QWidget* control, Notification* notification)
 {
@@ -84,7 +90,7 @@ void installAccessibility()
 // Told once the program's handler has set every caption it sets.
 void nameChanged(QWidget* control)
 {
-    if (!QAccessible::isActive() || !control->hasFocus())
+    if (!control->hasFocus())
         return;
     QTimer::singleShot(0, control, [control] {
         if (!control->hasFocus())
@@ -93,13 +99,13 @@ void nameChanged(QWidget* control)
         if (old)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
         QAccessibleEvent focus(control, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+        sendAccessibleEvent(focus);
     });
 }
 
 void controlShown(QWidget* control)
 {
-    if (!QAccessible::isActive() || control->accessibleDescription().isEmpty() || !control->isVisible() ||
+    if (control->accessibleDescription().isEmpty() || !control->isVisible() ||
         !control->isActiveWindow())
         return;
     const QString name = control->accessibleName();
@@ -107,7 +113,16 @@ void controlShown(QWidget* control)
         control, name.isEmpty() ? control->accessibleDescription() : name + QStringLiteral(". ") + control->accessibleDescription());
     replaceNotification(control, notification);
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    sendAccessibleEvent(shown);
 }
+
+void sendAccessibleEvent(QAccessibleEvent& event)
+{
+    if (observer())
+        observer()(event);
+    QAccessible::updateAccessibility(&event);
+}
+
+void setAccessibleEventObserver(AccessibleEventObserver watching) { observer() = std::move(watching); }
 
 } // namespace forms

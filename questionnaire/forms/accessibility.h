@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QAccessibleEvent;
 class QWidget;
 
 namespace forms {
@@ -16,5 +19,11 @@ void nameChanged(QWidget* control);
 // The program showed the control. What it says of itself in its description, such as the
 // text a picture shows, is read at once as a notification, wherever the focus is.
 void controlShown(QWidget* control);
+
+// Every event the layer itself sends goes through here; tests watch it, since Qt passes
+// events on only while an assistive technology listens.
+void sendAccessibleEvent(QAccessibleEvent& event);
+using AccessibleEventObserver = std::function<void(QAccessibleEvent&)>;
+void setAccessibleEventObserver(AccessibleEventObserver observer);
 
 } // namespace forms
