@@ -1,6 +1,9 @@
 #include "layer_fixture.h"
 #include "ansi.h"
 
+#include <QAccessible>
+#include <QWidget>
+
 #include <algorithm>
 
 using namespace std::chrono_literals;
@@ -75,7 +78,7 @@ protected:
 
 TEST_F(Readings, TheFocusedWindowReadsItsCaptionTextChoicesAndThePictureBesideIt)
 {
-    createChild(main, "button", "1", WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, 10, 60, 40, 20, 11);
+    const HWND first = createChild(main, "button", "1", WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, 10, 60, 40, 20, 11);
     createChild(main, "button", "2", WS_VISIBLE | BS_AUTORADIOBUTTON, 60, 60, 40, 20, 12);
     showPicture();
     SetFocus(main);
@@ -84,6 +87,13 @@ TEST_F(Readings, TheFocusedWindowReadsItsCaptionTextChoicesAndThePictureBesideIt
     redraw(u8"Сколько квадратов?"_ansi);
     EXPECT_EQ(focusedReadings(log),
               std::vector<std::string>{std::string(u8"Задание 1. Сколько квадратов? 1, 2. "_ansi) + Task1Description});
+
+    // The choices' group is labelled by the heading, the question it answers.
+    QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(win32::test::widgetOf(first));
+    const auto labels = choice->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromUtf8(u8"Сколько квадратов?"));
+    EXPECT_EQ(choice->text(QAccessible::Name), QStringLiteral("1"));
 
     const auto image = accessibleTree(picture);
     EXPECT_EQ(image.role, "image");
