@@ -26,8 +26,8 @@ QString textForReading(const Window& dialog)
     QStringList texts;
     for (HWND handle : dialog.children) {
         const Window* child = findWindow(handle);
-        if (!child || !child->surface || (child->style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) ||
-            fromAnsi(child->windowClass->name).compare(QLatin1String("edit"), Qt::CaseInsensitive) != 0)
+        if (!child || !child->surface || !isOfClass(*child, "edit") ||
+            (child->style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY))
             continue;
         if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(child->surface.data()))
             texts.append(field->text(QAccessible::Value));

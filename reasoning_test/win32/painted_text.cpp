@@ -186,11 +186,6 @@ void publish(QWidget* client, PaintRecord& record, std::vector<Drawn> old)
     }
 }
 
-bool isClass(const Window& window, const char* name)
-{
-    return fromAnsi(window.windowClass->name).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
 // A label ends without the dots or colon that lead the eye to what it labels.
 QString asLabel(QString text)
 {
@@ -224,9 +219,9 @@ void nameUnlabelledControls(const Window& parent, const std::vector<Drawn>& text
         if (!child || !child->control || !child->surface)
             continue;
         QString name;
-        if (isClass(*child, "edit") && !(child->style & ES_MULTILINE))
+        if (isOfClass(*child, "edit") && !(child->style & ES_MULTILINE))
             name = texts.empty() ? QString() : texts.front().text;
-        else if (isClass(*child, PROGRESS_CLASSA))
+        else if (isOfClass(*child, PROGRESS_CLASSA))
             name = textJustAbove(texts, child->rect);
         else
             continue;
@@ -299,7 +294,7 @@ QStringList readableTexts(const QWidget* client)
         return {};
     QStringList captions;
     for (HWND handle : window->children)
-        if (const Window* child = findWindow(handle); child && child->control && isClass(*child, PROGRESS_CLASSA))
+        if (const Window* child = findWindow(handle); child && child->control && isOfClass(*child, PROGRESS_CLASSA))
             captions.append(textJustAbove(record->shown, child->rect));
     QStringList texts;
     for (const Drawn& piece : record->shown)

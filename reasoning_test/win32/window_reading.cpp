@@ -47,8 +47,7 @@ void addControls(const Window& window, QStringList& parts)
             choices.append(accessibleName(child->surface));
         else if (const auto* button = qobject_cast<QAbstractButton*>(child->surface); button && !button->icon().isNull())
             parts.append(accessibleName(child->surface));
-        else if (!child->surface->accessibleName().isEmpty() && fromAnsi(child->windowClass->name).compare(
-                                                                     QLatin1String("static"), Qt::CaseInsensitive) == 0)
+        else if (isOfClass(*child, "static") && !child->surface->accessibleName().isEmpty())
             parts.append(child->surface->accessibleName());
     }
     if (!choices.isEmpty())
