@@ -2,6 +2,9 @@
 #include "ansi.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -156,6 +159,22 @@ TEST_F(Readings, PicturesAndIconsAreNamedByTheirTextAlternativesAndAHelpDialogBy
     DialogBoxParamA(instance(), "HelpBox", main, helpProc, 0);
     EXPECT_EQ(seen.description, u8"Текст помощи."_ansi);
     EXPECT_EQ(seen.images, std::vector<std::string>{IconDescription});
+}
+
+// Qt joins an action's key bindings with ";", and screen readers read "mnemonic;full path;
+// accelerator": the shortcut after the tab of a menu item's text is the accelerator.
+TEST_F(Readings, AMenuItemTellsItsShortcutAsTheAcceleratorScreenReadersSpeak)
+{
+    const auto* bar = win32::test::widgetOf(main)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> items = bar->actions().at(0)->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(items.at(2));
+    ASSERT_NE(exit, nullptr);
+    ASSERT_NE(exit->actionInterface(), nullptr);
+    EXPECT_EQ(exit->text(QAccessible::Name), QString::fromUtf8(u8"Выход"));
+    EXPECT_EQ(exit->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(';'),
+              QStringLiteral(";;Alt+X"));
 }
 
 // Thirty minutes in steps of 15 s, as the test's time bar goes.
