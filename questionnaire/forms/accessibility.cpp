@@ -103,6 +103,17 @@ void nameChanged(QWidget* control)
     });
 }
 
+void windowActivated(QWidget* window)
+{
+    QTimer::singleShot(0, window, [window] {
+        QWidget* focus = window->focusWidget();
+        if (!window->isActiveWindow() || !focus || !focus->hasFocus())
+            return;
+        QAccessibleEvent focused(focus, QAccessible::Focus);
+        sendAccessibleEvent(focused);
+    });
+}
+
 void controlShown(QWidget* control)
 {
     if (control->accessibleDescription().isEmpty() || !control->isVisible() ||

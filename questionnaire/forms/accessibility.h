@@ -20,6 +20,11 @@ void nameChanged(QWidget* control);
 // text a picture shows, is read at once as a notification, wherever the focus is.
 void controlShown(QWidget* control);
 
+// The form's window became the active one. A screen reader takes the window for the focus
+// when it is activated and ignores a focus that moved before, as when the focus moved
+// while a message box was closing: the focus is told again once the activation has been.
+void windowActivated(QWidget* window);
+
 // Every event the layer itself sends goes through here; tests watch it, since Qt passes
 // events on only while an assistive technology listens.
 void sendAccessibleEvent(QAccessibleEvent& event);

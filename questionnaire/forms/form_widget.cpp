@@ -1,5 +1,6 @@
 #include "forms/form_widget.h"
 
+#include "forms/accessibility.h"
 #include "forms/form.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,13 @@ void FormWidget::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_form.closedByUser();
+}
+
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        windowActivated(this);
 }
 
 } // namespace forms

@@ -106,6 +106,16 @@ TEST_F(Accessibility, TheIntroductionIsReadWhenItShows)
               std::vector<QString>{QStringLiteral("Немного о квиронике. ") + QString::fromUtf8(introductionText)});
 }
 
+TEST_F(Accessibility, TheFocusIsToldAgainOnceAWindowIsActivated)
+{
+    writeDescriptions();
+    Listening listening;
+    openQuestionnaire();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form2->widget()->isActiveWindow());
+    EXPECT_EQ(listening.named(QAccessible::Focus, QAccessible::Button), std::vector<QString>{QStringLiteral("Выйти")});
+}
+
 TEST_F(Accessibility, ANewStatementOnTheFocusedButtonIsToldAsANewFocus)
 {
     writeDescriptions();
