@@ -3,8 +3,10 @@
 #include "resources/resource_ids.h"
 #include "shell.h"
 #include "task_bank.h"
+#include "win32/resources.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace std::chrono_literals;
 using namespace win32::test;
@@ -25,6 +27,13 @@ std::string body(int n)
     char text[TextBufferSize] = "";
     loadBody(programInstance, n, text, TextBufferSize);
     return text;
+}
+
+// A picture's text alternative in the program's resources; empty where it has none.
+std::string pictureText(const char* name)
+{
+    const win32::BitmapResource* picture = win32::findBitmapResource(programInstance, name);
+    return picture && picture->description ? picture->description : "";
 }
 
 std::vector<std::string> names(const std::vector<const AccessibleNode*>& nodes)
@@ -62,7 +71,9 @@ TEST_F(AccessibilityTest, TheStartScreenIsAFrameWithANamedStartButtonAndPlainMen
         const AccessibleNode tree = accessibleTree(vantrelWindow(), Hidden::Include);
         EXPECT_EQ(tree.role, "frame");
         EXPECT_EQ(tree.name, "Vantrel");
-        EXPECT_EQ(names(findNodes(tree, "push button")), std::vector<std::string>{"Начать тест"});
+        // The start picture is named by its text alternative, or by the menu item it stands for.
+        const std::string start = pictureText("bitmapbegin");
+        EXPECT_EQ(names(findNodes(tree, "push button")), std::vector<std::string>{start.empty() ? "Начать тест" : start});
         EXPECT_TRUE(findNodes(tree, "label").empty());
         struct Item {
             const char* name;
@@ -90,6 +101,7 @@ TEST_F(AccessibilityTest, APictureTaskReadsItsPromptAndPointsToThePictureWindow)
              const AccessibleNode picture = accessibleTree(shownPictureWindow());
              EXPECT_EQ(picture.role, "image");
              EXPECT_EQ(picture.name, taskTitle(1, 40));
+             EXPECT_EQ(picture.description, pictureText("TASK1"));
          }),
          choose(3), check([] {
              const AccessibleNode tree = mainTree();
@@ -178,7 +190,12 @@ TEST_F(AccessibilityTest, ATaskChangeAndTheResultAreAnnounced)
 {
     AccessibleEventLog log;
     run(Steps{startByMenu(), check([&] {
-            EXPECT_TRUE(sent(log, "focus", "label", reading(1, 40, "СМ. РИСУНОК  --->. 1, 2, 3, 4, 5, 6.")));
+            // A part that ends no sentence is read with a full stop after it.
+            std::string picture = pictureText("TASK1");
+            if (!picture.empty() && std::string_view(".!?:;").find(picture.back()) == std::string_view::npos)
+                picture += '.';
+            EXPECT_TRUE(sent(log, "focus", "label",
+                             reading(1, 40, "СМ. РИСУНОК  --->. 1, 2, 3, 4, 5, 6." + (picture.empty() ? "" : " " + picture))));
             log.clear();
         }),
               press(IDC_NEXT), check([&] {
