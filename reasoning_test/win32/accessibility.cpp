@@ -72,6 +72,8 @@ void sendAccessibleEvent(QAccessibleEvent& event)
 
 void setAccessibleEventObserver(AccessibleEventObserver watching) { observer() = std::move(watching); }
 
+bool accessibilityHeard() { return QAccessible::isActive() || observer(); }
+
 QString plainName(const QString& text)
 {
     QString plain;

@@ -40,6 +40,8 @@ void announce(QWidget* source, const QString& text);
 void sendAccessibleEvent(QAccessibleEvent& event);
 using AccessibleEventObserver = std::function<void(QAccessibleEvent&)>;
 void setAccessibleEventObserver(AccessibleEventObserver observer);
+// Whether anyone hears the events: an assistive technology, or the observer.
+bool accessibilityHeard();
 
 // The text as a name: mnemonic marks gone, "&&" a plain "&", no blanks at the ends.
 QString plainName(const QString& text);

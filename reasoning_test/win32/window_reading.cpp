@@ -194,10 +194,11 @@ QAccessibleInterface* focusedReading(const QWidget* client)
     return client && holdsFocus(client) ? currentReading(client) : nullptr;
 }
 
+// The reading is made only for someone who hears it: it asks every control its name.
 void readingMayHaveChanged(HWND window)
 {
     QWidget* client = readClient(window);
-    if (!client)
+    if (!client || !accessibilityHeard())
         return;
     QString text = readingOf(client);
     if (const Reading* shown = currentReading(client); shown && shown->reading() == text)
