@@ -213,6 +213,27 @@ TEST_F(AccessibilityTest, ATaskChangeAndTheResultAreAnnounced)
         })});
 }
 
+// The picture window paints before the main window's new texts: the task is read once,
+// whole, and never the old texts with the new picture.
+TEST_F(AccessibilityTest, APictureTaskAfterATextTaskIsAnnouncedOnce)
+{
+    AccessibleEventLog log;
+    const Step onTask8 = check([&] {
+        ASSERT_EQ(shownTask(), 8);
+        log.clear();
+    });
+    const Step readOnce = check([&] {
+        ASSERT_EQ(shownTask(), 9);
+        std::vector<std::string> readings;
+        for (const AccessibleEventRecord& event : log.events())
+            if (event.kind == "focus" && event.role == "label")
+                readings.push_back(event.name);
+        ASSERT_EQ(readings.size(), 1u);
+        EXPECT_EQ(readings[0].rfind(taskTitle(9, 40) + ". " + prompt(9), 0), 0u);
+    });
+    run(Steps{startByMenu()} + repeated(7, {press(IDC_NEXT)}) + Steps{onTask8, press(IDC_NEXT), readOnce});
+}
+
 TEST_F(AccessibilityTest, TheResultAfterATimeOutIsAnnouncedWhenTheBoxCloses)
 {
     AccessibleEventLog log;

@@ -133,6 +133,10 @@ public:
 
     const QString& reading() const { return m_text; }
 
+    // Whether assistive technology has been told that this reading has the focus since the
+    // window last took it.
+    bool told = false;
+
 private:
     QPointer<QWidget> m_client;
     QString m_text;
@@ -175,15 +179,17 @@ void replaceReading(QWidget* client, Reading* reading)
 
 void sendFocus(Reading& reading)
 {
+    reading.told = true;
     QAccessibleEvent event(&reading, QAccessible::Focus);
     sendAccessibleEvent(event);
 }
 
+// Only a top-level window's own paint changes its reading. A picture beside it is read with
+// its next paint: the picture is shown before the window draws the texts it goes with, and
+// read at once it would be read with the old ones.
 QWidget* readClient(HWND handle)
 {
     const Window* window = findWindow(handle);
-    if (window && !window->isChild() && window->owner && (window->style & WS_CAPTION) != WS_CAPTION)
-        window = findWindow(window->owner);
     return window && !window->isChild() ? window->client.data() : nullptr;
 }
 
@@ -201,8 +207,11 @@ void readingMayHaveChanged(HWND window)
     if (!client || !accessibilityHeard())
         return;
     QString text = readingOf(client);
-    if (const Reading* shown = currentReading(client); shown && shown->reading() == text)
+    if (Reading* shown = currentReading(client); shown && shown->reading() == text) {
+        if (!shown->told && holdsFocus(client))
+            sendFocus(*shown);
         return;
+    }
     Reading* reading = text.isEmpty() ? nullptr : new Reading(client, std::move(text));
     replaceReading(client, reading);
     if (reading && holdsFocus(client))
@@ -210,11 +219,16 @@ void readingMayHaveChanged(HWND window)
 }
 
 // Qt tells of the client area's own focus after the widget has taken it; the reading's
-// focus follows once that has been told.
+// focus follows once that has been told. A window that waits for its paint is read when it
+// has painted, since what it shows is about to change.
 void clientFocused(QWidget* client)
 {
+    if (Reading* reading = currentReading(client))
+        reading->told = false;
     QTimer::singleShot(0, client, [client] {
-        if (Reading* reading = static_cast<Reading*>(focusedReading(client)))
+        const Window* window = findWindow(windowForWidget(client));
+        Reading* reading = static_cast<Reading*>(focusedReading(client));
+        if (reading && !reading->told && window && !window->updateRect)
             sendFocus(*reading);
     });
 }

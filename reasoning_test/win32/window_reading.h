@@ -17,7 +17,7 @@ namespace win32 {
 // The reading of a client area while its window holds the focus; nullptr otherwise.
 QAccessibleInterface* focusedReading(const QWidget* client);
 
-// A paint of a window ended: what it, or the window it belongs to, shows may have changed.
+// A paint of a window ended: what it shows may have changed.
 void readingMayHaveChanged(HWND window);
 
 // The client area took the keyboard focus.
