@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace win32 {
@@ -45,14 +47,34 @@ QAccessibleInterface* layerInterface(const QString&, QObject* object)
     return nullptr;
 }
 
+struct FocusChange {
+    QPointer<QWidget> before;
+    QPointer<QWidget> now;
+};
+
+FocusChange& lastFocusChange()
+{
+    static FocusChange change;
+    return change;
+}
+
 } // namespace
 
 void installAccessibility()
 {
     static bool installed = false;
-    if (!installed)
+    if (!installed) {
         QAccessible::installFactory(layerInterface);
+        QObject::connect(qApp, &QApplication::focusChanged,
+                         [](QWidget* before, QWidget* now) { lastFocusChange() = FocusChange{before, now}; });
+    }
     installed = true;
+}
+
+const QWidget* focusBefore(const QWidget* widget)
+{
+    const FocusChange& change = lastFocusChange();
+    return change.now == widget ? change.before.data() : nullptr;
 }
 
 void captionChanged(const Window& window)

@@ -43,6 +43,10 @@ void setAccessibleEventObserver(AccessibleEventObserver observer);
 // Whether anyone hears the events: an assistive technology, or the observer.
 bool accessibilityHeard();
 
+// The widget that had the focus before the widget took it; nullptr when it has not the
+// focus or none had it.
+const QWidget* focusBefore(const QWidget* widget);
+
 // The text as a name: mnemonic marks gone, "&&" a plain "&", no blanks at the ends.
 QString plainName(const QString& text);
 

@@ -97,14 +97,18 @@ public:
     }
 
     // A radio button is labelled by the heading of the area it is in, the question its group
-    // answers, which a screen reader reads when the focus enters the group.
+    // answers, which a screen reader reads when the focus enters the group. Qt has no relation
+    // that tells a screen reader which buttons are of one group, so the label goes while the
+    // focus moves within the group, where it would be read again on every arrow key.
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         auto found = QAccessibleWidget::relations(match);
-        QAccessibleInterface* heading = qobject_cast<QRadioButton*>(button()) && (match & QAccessible::Label)
-                                            ? paintedText(button()->parentWidget(), 0)
-                                            : nullptr;
-        if (heading)
+        if (!qobject_cast<QRadioButton*>(button()) || !(match & QAccessible::Label))
+            return found;
+        const QWidget* before = focusBefore(button());
+        if (qobject_cast<const QRadioButton*>(before) && before->parentWidget() == button()->parentWidget())
+            return found;
+        if (QAccessibleInterface* heading = paintedText(button()->parentWidget(), 0))
             found.append({heading, QAccessible::Label});
         return found;
     }

@@ -82,7 +82,7 @@ protected:
 TEST_F(Readings, TheFocusedWindowReadsItsCaptionTextChoicesAndThePictureBesideIt)
 {
     const HWND first = createChild(main, "button", "1", WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, 10, 60, 40, 20, 11);
-    createChild(main, "button", "2", WS_VISIBLE | BS_AUTORADIOBUTTON, 60, 60, 40, 20, 12);
+    const HWND second = createChild(main, "button", "2", WS_VISIBLE | BS_AUTORADIOBUTTON, 60, 60, 40, 20, 12);
     showPicture();
     SetFocus(main);
     win32::test::runUntilIdle();
@@ -91,12 +91,19 @@ TEST_F(Readings, TheFocusedWindowReadsItsCaptionTextChoicesAndThePictureBesideIt
     EXPECT_EQ(focusedReadings(log),
               std::vector<std::string>{std::string(u8"Задание 1. Сколько квадратов? 1, 2. "_ansi) + Task1Description});
 
-    // The choices' group is labelled by the heading, the question it answers.
+    // The choices' group is labelled by the heading, the question it answers, as the focus
+    // enters it, and not again while the focus moves within it.
+    win32::test::widgetOf(main)->activateWindow();
+    SetFocus(first);
+    win32::test::runUntilIdle();
     QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(win32::test::widgetOf(first));
     const auto labels = choice->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromUtf8(u8"Сколько квадратов?"));
     EXPECT_EQ(choice->text(QAccessible::Name), QStringLiteral("1"));
+    SetFocus(second);
+    win32::test::runUntilIdle();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(win32::test::widgetOf(second))->relations(QAccessible::Label).empty());
 
     const auto image = accessibleTree(picture);
     EXPECT_EQ(image.role, "image");
