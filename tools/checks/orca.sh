@@ -17,6 +17,11 @@ texts=$build/reasoning_test/tests/vantrel_resource_text
 
 fail() {
   echo "orca: $*" >&2
+  # Orca's whole debug log tells what it made of each event.
+  if [ -s "${log:-}" ]; then
+    cp "$log" "${TMPDIR:-/tmp}/orca-check-debug.log"
+    echo "orca: Orca's debug log: ${TMPDIR:-/tmp}/orca-check-debug.log" >&2
+  fi
   exit 1
 }
 
@@ -95,14 +100,15 @@ expect_speech() {
 
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 
-# Starts a program in a folder and gives its first window the focus.
+# Starts a program in a folder and gives its first window the focus; what Orca says from
+# the start on counts, since the window manager may activate the window at once.
 start_program() {
   local folder=$1 program=$2 title=$3
+  mark_speech
   (cd "$folder" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program") \
     >"$work/$(basename "$program").log" 2>&1 &
   pids+=($!)
   await 60 visible_window "$title" >/dev/null || fail "the window \"$title\" of $(basename "$program") did not appear"
-  mark_speech
   timeout 20 xdotool windowactivate --sync "$(visible_window "$title")" || fail "$(basename "$program") did not take the focus"
 }
 
