@@ -163,6 +163,9 @@ for task in $(seq 2 40); do
 done
 expect_speech "Ваш уровень интеллекта сотавил. 72." 10
 echo "orca: vantrel's tasks 1 and 2 and its result are spoken"
+# Each program is walked alone, as a user takes one test at a time.
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
 
 echo "orca: kviron"
 start_program "$root/questionnaire/descriptions" "$kviron" '^Тест-Квирон$'
