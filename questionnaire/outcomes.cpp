@@ -48,6 +48,11 @@ void Form2::openf()
             Text1.Text = Text1.Text + line;
         }
         file.close();
+        // The description now covers the statements: they take no key, so that no second
+        // result can be chosen, and the reader starts at the description's beginning.
+        v1.Enabled = false;
+        v2.Enabled = false;
+        Text1.SetFocus();
     } catch (const std::exception&) {
         forms::MsgBox("Ошибка! Отсутствует файл описания Вашего типа.");
         forms::End();

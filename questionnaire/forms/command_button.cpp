@@ -1,5 +1,6 @@
 #include "forms/command_button.h"
 
+#include "forms/accessibility.h"
 #include "forms/button_widget.h"
 #include "forms/qt_color.h"
 #include "forms/qt_font.h"
@@ -18,7 +19,10 @@ ButtonWidget* buttonOf(const Control& control)
 CommandButton::CommandButton(Form& form)
     : Control(form, new ButtonWidget, vbButtonFace),
       Caption([this] { return buttonOf(*this)->text().toStdString(); },
-              [this](const std::string& text) { buttonOf(*this)->setText(QString::fromStdString(text)); }),
+              [this](const std::string& text) {
+                  buttonOf(*this)->setText(QString::fromStdString(text));
+                  nameChanged(buttonOf(*this));
+              }),
       Style([this] { return m_style; },
             [this](ButtonStyle style) {
                 m_style = style;

@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include "forms/accessibility.h"
 #include "forms/form.h"
 #include "forms/picture_data.h"
 #include "forms/qt_font.h"
@@ -15,7 +16,12 @@ Control::Control(Form& form, QWidget* widget, OLE_COLOR backColor)
       Width([this] { return m_width; }, [this](int twips) { m_width = twips; place(); }),
       Height([this] { return m_height; }, [this](int twips) { m_height = twips; place(); }),
       Visible([this] { return m_widget->isVisibleTo(m_widget->parentWidget()); },
-              [this](bool visible) { m_widget->setVisible(visible); }),
+              [this](bool visible) {
+                  m_widget->setVisible(visible);
+                  if (visible)
+                      controlShown(m_widget);
+              }),
+      Enabled([this] { return m_widget->isEnabled(); }, [this](bool enabled) { m_widget->setEnabled(enabled); }),
       TabIndex([this] { return m_tabIndex; },
                [this](int index) {
                    m_tabIndex = index;
@@ -71,6 +77,8 @@ void Control::Move(int left, int top, int width, int height)
     m_height = height;
     place();
 }
+
+void Control::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
 
 QWidget* Control::widget() const
 {

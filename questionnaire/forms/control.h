@@ -30,6 +30,8 @@ public:
     Property<int> Width;
     Property<int> Height;
     Property<bool> Visible;
+    // A disabled control takes no focus, no key and no click.
+    Property<bool> Enabled;
     Property<int> TabIndex;
     Property<std::string> ToolTipText;
     // What assistive technology reads as the control's name and description.
@@ -42,6 +44,8 @@ public:
 
     // Places the control in one step, as the four position properties would.
     void Move(int left, int top, int width, int height);
+    // Gives the control the keyboard focus.
+    void SetFocus();
 
     QWidget* widget() const;
 

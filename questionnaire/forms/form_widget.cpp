@@ -1,5 +1,6 @@
 #include "forms/form_widget.h"
 
+#include "forms/accessibility.h"
 #include "forms/form.h"
 #include "forms/qt_appearance.h"
 
@@ -20,6 +21,13 @@ void FormWidget::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_form.closedByUser();
+}
+
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        windowActivated(this);
 }
 
 } // namespace forms

@@ -70,6 +70,9 @@ void TextWidget::flush()
         end.movePosition(QTextCursor::End);
         end.insertText(pending);
     }
+    // Qt's caret follows text inserted where it stands, so it would end up after the last
+    // line; the platform's text box puts it at the start whenever the program sets the text.
+    moveCursor(QTextCursor::Start);
     document()->setUndoRedoEnabled(true);
     m_flushing = false;
 }

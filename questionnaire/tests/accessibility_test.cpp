@@ -1,6 +1,7 @@
 #include "kviron_fixture.h"
 
 #include "art/introduction_text.h"
+#include "forms/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,6 +56,78 @@ const Node* find(const std::vector<Node>& nodes, QAccessible::Role role)
 }
 
 class Accessibility : public KvironTest {};
+
+struct Told {
+    QAccessible::Event kind;
+    QAccessible::Role role;
+    QString name;
+};
+
+// What the layer tells assistive technology while it lives, as if one listened.
+class Listening {
+public:
+    Listening()
+    {
+        told().clear();
+        forms::setAccessibleEventObserver([](QAccessibleEvent& event) {
+            if (QAccessibleInterface* object = event.accessibleInterface())
+                told().push_back(Told{event.type(), object->role(), object->text(QAccessible::Name)});
+        });
+    }
+    ~Listening() { forms::setAccessibleEventObserver(nullptr); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+    static std::vector<Told>& told()
+    {
+        static std::vector<Told> events;
+        return events;
+    }
+
+    std::vector<QString> named(QAccessible::Event kind, QAccessible::Role role) const
+    {
+        std::vector<QString> names;
+        for (const Told& event : told())
+            if (event.kind == kind && event.role == role)
+                names.push_back(event.name);
+        return names;
+    }
+};
+
+TEST_F(Accessibility, TheIntroductionIsReadWhenItShows)
+{
+    Form1->Show();
+    QApplication::processEvents();
+    Form1->widget()->activateWindow();
+    QApplication::processEvents();
+    Listening listening;
+    click(Form1->Command2);
+    EXPECT_EQ(listening.named(QAccessible::ObjectShow, QAccessible::Notification),
+              std::vector<QString>{QStringLiteral("Немного о квиронике. ") + QString::fromUtf8(introductionText)});
+}
+
+TEST_F(Accessibility, TheFocusIsToldAgainOnceAWindowIsActivated)
+{
+    writeDescriptions();
+    Listening listening;
+    openQuestionnaire();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form2->widget()->isActiveWindow());
+    EXPECT_EQ(listening.named(QAccessible::Focus, QAccessible::Button), std::vector<QString>{QStringLiteral("Выйти")});
+}
+
+TEST_F(Accessibility, ANewStatementOnTheFocusedButtonIsToldAsANewFocus)
+{
+    writeDescriptions();
+    openQuestionnaire();
+    Form2->v1.widget()->setFocus();
+    QApplication::processEvents();
+    Listening listening;
+    pressKey(Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(listening.named(QAccessible::Focus, QAccessible::Button),
+              std::vector<QString>{QString::fromStdString(Form2->v1.Caption)});
+}
 
 TEST_F(Accessibility, TheStartWindowIsAFrameWithItsNamedPictures)
 {

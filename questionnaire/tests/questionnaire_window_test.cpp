@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, PressKeys,
                          ::testing::Values(PressedKey{"Space", Qt::Key_Space}, PressedKey{"Enter", Qt::Key_Return}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Windows, TheDescriptionCoversTheStatementsWhichStayEnabledAndInTheTabOrder)
+TEST_F(Windows, TheDescriptionCoversTheStatementsWhichLeaveTheTabOrderAndTakeNoKey)
 {
     writeDescriptions();
     openQuestionnaire();
@@ -182,21 +183,25 @@ TEST_F(Windows, TheDescriptionCoversTheStatementsWhichStayEnabledAndInTheTabOrde
             EXPECT_TRUE(Form2->Text1.widget()->isAncestorOf(window->childAt(corner)) ||
                         window->childAt(corner) == Form2->Text1.widget());
         EXPECT_TRUE(covered->Visible);
-        EXPECT_TRUE(covered->widget()->isEnabled());
+        EXPECT_FALSE(covered->Enabled);
     }
     for (forms::Control* outside : {static_cast<forms::Control*>(&Form2->exite), static_cast<forms::Control*>(&Form2->Label1)})
         EXPECT_FALSE(Form2->Text1.widget()->geometry().intersects(outside->widget()->geometry()));
 
-    Form2->exite.widget()->setFocus();
-    for (forms::Control* next :
-         std::initializer_list<forms::Control*>{&Form2->v1, &Form2->v2, &Form2->Text1, &Form2->exite}) {
+    // The focus is in the description, the caret at its start, whatever had the focus.
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), Form2->Text1.widget());
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(Form2->Text1.widget())->textCursor().position(), 0);
+
+    for (forms::Control* next : std::initializer_list<forms::Control*>{&Form2->exite, &Form2->Text1, &Form2->exite}) {
         pressKey(Qt::Key_Tab);
         EXPECT_EQ(focused(), next->widget());
     }
-    // The keyboard still reaches a covered button.
+    // Neither a key nor a click on a covered button gives a second result.
     Form2->v2.widget()->setFocus();
     pressKey(Qt::Key_Space);
-    EXPECT_EQ(responder.boxes.back().prompt, "Ваш тип Логико Сенсорный Экстраверт.");
+    click(Form2->v1);
+    EXPECT_EQ(responder.boxes.size(), 1u);
 }
 
 TEST_F(Windows, TheCreditShowsOnADoubleClickInsideTheSpotOnly)

@@ -116,7 +116,6 @@ struct Path {
     std::string clicks;
     std::string code;
     std::string resultLine;
-    const char* sibling; // the other button's outcome at the last node
 };
 
 void PrintTo(const Path& path, std::ostream* out)
@@ -127,22 +126,22 @@ void PrintTo(const Path& path, std::ostream* out)
 class FourClickPath : public KvironTest, public testing::WithParamInterface<Path> {};
 
 const Path paths[] = {
-    {"v1_v1_v1_v1_reach_LIE", "1111", "LIE", "Ваш тип Логико Интуитивный Экстраверт.", "LSE"},
-    {"v1_v1_v1_v2_reach_LSE", "1112", "LSE", "Ваш тип Логико Сенсорный Экстраверт.", "LIE"},
-    {"v1_v1_v2_v1_reach_LII", "1121", "LII", "Ваш тип Логико Интуитивный Интроверт.", "LSI"},
-    {"v1_v1_v2_v2_reach_LSI", "1122", "LSI", "Ваш тип Логико Сенсорный Интроверт.", "LII"},
-    {"v1_v2_v1_v1_reach_ESE", "1211", "ESE", "Ваш тип Этико Сенсорный Экстраверт.", "ESI"},
-    {"v1_v2_v1_v2_reach_ESI", "1212", "ESI", "Ваш тип Этико Сенсорный Интроверт.", "ESE"},
-    {"v1_v2_v2_v1_reach_EIE", "1221", "EIE", "Ваш тип Этико Интуитивный Экстраверт.", "EII"},
-    {"v1_v2_v2_v2_reach_EII", "1222", "EII", "Ваш тип Этико Интуитвный Интроверт.", "EIE"},
-    {"v2_v1_v1_v1_reach_ILE", "2111", "ILE", "Ваш тип Интуитивно Логический Экстраверт.", "SLE"},
-    {"v2_v1_v1_v2_reach_SLE", "2112", "SLE", "Ваш тип Сенсорно Логический Экстраверт.", "ILE"},
-    {"v2_v1_v2_v1_reach_ILI", "2121", "ILI", "Ваш тип Интуитивно Логический Интроверт.", "SLI"},
-    {"v2_v1_v2_v2_reach_SLI", "2122", "SLI", "Ваш тип Сенсорно Логический Интроверт.", "ILI"},
-    {"v2_v2_v1_v1_reach_SEE", "2211", "SEE", "Ваш тип Сенсорно Этический Экстроверт.", "SEI"},
-    {"v2_v2_v1_v2_reach_SEI", "2212", "SEI", "Ваш тип Сенсорно Этический Интроверт.", "SEE"},
-    {"v2_v2_v2_v1_reach_IEE", "2221", "IEE", "Ваш тип Интуитивно Этический Экстраверт.", "IEI"},
-    {"v2_v2_v2_v2_reach_IEI", "2222", "IEI", "Ваш тип Интуитивно Этический Интроверт.", "IEE"},
+    {"v1_v1_v1_v1_reach_LIE", "1111", "LIE", "Ваш тип Логико Интуитивный Экстраверт."},
+    {"v1_v1_v1_v2_reach_LSE", "1112", "LSE", "Ваш тип Логико Сенсорный Экстраверт."},
+    {"v1_v1_v2_v1_reach_LII", "1121", "LII", "Ваш тип Логико Интуитивный Интроверт."},
+    {"v1_v1_v2_v2_reach_LSI", "1122", "LSI", "Ваш тип Логико Сенсорный Интроверт."},
+    {"v1_v2_v1_v1_reach_ESE", "1211", "ESE", "Ваш тип Этико Сенсорный Экстраверт."},
+    {"v1_v2_v1_v2_reach_ESI", "1212", "ESI", "Ваш тип Этико Сенсорный Интроверт."},
+    {"v1_v2_v2_v1_reach_EIE", "1221", "EIE", "Ваш тип Этико Интуитивный Экстраверт."},
+    {"v1_v2_v2_v2_reach_EII", "1222", "EII", "Ваш тип Этико Интуитвный Интроверт."},
+    {"v2_v1_v1_v1_reach_ILE", "2111", "ILE", "Ваш тип Интуитивно Логический Экстраверт."},
+    {"v2_v1_v1_v2_reach_SLE", "2112", "SLE", "Ваш тип Сенсорно Логический Экстраверт."},
+    {"v2_v1_v2_v1_reach_ILI", "2121", "ILI", "Ваш тип Интуитивно Логический Интроверт."},
+    {"v2_v1_v2_v2_reach_SLI", "2122", "SLI", "Ваш тип Сенсорно Логический Интроверт."},
+    {"v2_v2_v1_v1_reach_SEE", "2211", "SEE", "Ваш тип Сенсорно Этический Экстроверт."},
+    {"v2_v2_v1_v2_reach_SEI", "2212", "SEI", "Ваш тип Сенсорно Этический Интроверт."},
+    {"v2_v2_v2_v1_reach_IEE", "2221", "IEE", "Ваш тип Интуитивно Этический Экстраверт."},
+    {"v2_v2_v2_v2_reach_IEI", "2222", "IEI", "Ваш тип Интуитивно Этический Интроверт."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sixteen, FourClickPath, testing::ValuesIn(paths),
@@ -182,17 +181,14 @@ TEST_P(FourClickPath, ReportsItsTypeThenAppendsItsDescription)
     EXPECT_EQ(shownText(Form2->Text1), QString::fromStdString(description));
     expectNode(node);
 
-    // Again on the same button: the same outcome, its description once more; then the
-    // sibling adds its own. The captions stay.
+    // The statements under the description take no more clicks: no second outcome, and
+    // the captions stay.
     responder.onBox = nullptr;
     choose(last);
     choose(last == "1" ? "2" : "1");
-    ASSERT_EQ(responder.boxes.size(), 3u);
-    EXPECT_EQ(responder.boxes[1].prompt, path.resultLine);
-    EXPECT_EQ(Form2->descfile, std::string(path.sibling) + ".txt");
-    EXPECT_EQ(Form2->Text1.Text.value(), description + description + sampleDescription(path.sibling));
+    EXPECT_EQ(responder.boxes.size(), 1u);
+    EXPECT_EQ(Form2->Text1.Text.value(), description);
     expectNode(node);
-    EXPECT_TRUE(Form2->v1.widget()->isEnabled() && Form2->v2.widget()->isEnabled());
     EXPECT_FALSE(end.called());
 }
 

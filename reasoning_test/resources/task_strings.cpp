@@ -1,8 +1,11 @@
 #include "resources/task_strings.h"
 
+#include "resources/resource_ids.h"
+
 // The string table of the forty tasks: prompt n has id n, the body of a task without a
 // picture id 40 + n, the answer id 80 + n. Answers are lower case, without blanks and
-// without "ё"; a choice answer is the number of the right choice.
+// without "ё"; a choice answer is the number of the right choice. The arrow buttons' names
+// for screen readers follow under the buttons' ids.
 
 namespace {
 
@@ -131,6 +134,9 @@ constexpr win32::StringResource TaskStrings[] = {
     {118, "8"},
     {119, "маслов"},
     {120, "6"},
+    // What a screen reader calls the arrow buttons, whose captions are dashes and an arrow.
+    {IDC_NEXT, "Следующее задание"},
+    {IDC_PREV, "Предыдущее задание"},
 };
 
 #undef END_AND_BEGIN

@@ -1,5 +1,6 @@
 #include "task_bank.h"
 
+#include "resources/resource_ids.h"
 #include "resources/task_strings.h"
 #include "win32/test_support.h"
 #include "win32/windows.h"
@@ -98,16 +99,18 @@ TEST_F(TaskBankTest, TableHoldsFortyTasksInOrderInFourPresentations)
     EXPECT_EQ(pictureTyped, 7);
 }
 
-TEST_F(TaskBankTest, StringTableUsesOnlyTheTasksIds)
+TEST_F(TaskBankTest, StringTableUsesOnlyTheTasksAndTheArrowButtonsIds)
 {
     std::set<UINT> ids;
     for (const win32::StringResource& entry : taskStrings()) {
         EXPECT_TRUE(ids.insert(entry.id).second) << "id " << entry.id << " twice";
+        if (entry.id == IDC_NEXT || entry.id == IDC_PREV)
+            continue;
         EXPECT_GE(entry.id, promptId(1));
         EXPECT_LE(entry.id, answerId(TaskCount));
     }
-    // Forty prompts, twenty-five bodies, forty answers.
-    EXPECT_EQ(ids.size(), 105u);
+    // Forty prompts, twenty-five bodies, forty answers, the names of the two arrow buttons.
+    EXPECT_EQ(ids.size(), 107u);
 }
 
 TEST_F(TaskBankTest, EveryTaskHasAPromptWithinItsBuffer)

@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QProgressBar>
 
 namespace win32 {
 
@@ -39,7 +42,20 @@ QAccessibleInterface* layerInterface(const QString&, QObject* object)
         return clientInterface(client);
     if (auto* button = qobject_cast<QAbstractButton*>(object); button && isLayerHost(button->parentWidget()))
         return buttonInterface(button);
+    if (auto* bar = qobject_cast<QProgressBar*>(object); bar && isLayerHost(bar->parentWidget()))
+        return progressInterface(bar);
     return nullptr;
+}
+
+struct FocusChange {
+    QPointer<QWidget> before;
+    QPointer<QWidget> now;
+};
+
+FocusChange& lastFocusChange()
+{
+    static FocusChange change;
+    return change;
 }
 
 } // namespace
@@ -47,9 +63,18 @@ QAccessibleInterface* layerInterface(const QString&, QObject* object)
 void installAccessibility()
 {
     static bool installed = false;
-    if (!installed)
+    if (!installed) {
         QAccessible::installFactory(layerInterface);
+        QObject::connect(qApp, &QApplication::focusChanged,
+                         [](QWidget* before, QWidget* now) { lastFocusChange() = FocusChange{before, now}; });
+    }
     installed = true;
+}
+
+const QWidget* focusBefore(const QWidget* widget)
+{
+    const FocusChange& change = lastFocusChange();
+    return change.now == widget ? change.before.data() : nullptr;
 }
 
 void captionChanged(const Window& window)
@@ -68,6 +93,8 @@ void sendAccessibleEvent(QAccessibleEvent& event)
 }
 
 void setAccessibleEventObserver(AccessibleEventObserver watching) { observer() = std::move(watching); }
+
+bool accessibilityHeard() { return QAccessible::isActive() || observer(); }
 
 QString plainName(const QString& text)
 {

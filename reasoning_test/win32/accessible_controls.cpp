@@ -2,6 +2,7 @@
 
 #include "win32/accessibility.h"
 #include "win32/accessible_interfaces.h"
+#include "win32/painted_text.h"
 
 #include "win32/text_codec.h"
 #include "win32/user32.h"
@@ -14,8 +15,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace win32 {
 
@@ -24,8 +28,9 @@ namespace {
 QString beforeTab(const QString& text) { return text.section(QLatin1Char('\t'), 0, 0); }
 QString afterTab(const QString& text) { return text.section(QLatin1Char('\t'), 1); }
 
-// A button that shows only a picture says nothing of itself; when the menu of its window
-// has an item that sends the same command, that item's text names the button too.
+// A button that shows only a picture is named by the picture's text alternative; without
+// one, when the menu of its window has an item that sends the same command, that item's
+// text names the button too.
 QString commandName(HWND button)
 {
     const Window* window = findWindow(button);
@@ -34,6 +39,20 @@ QString commandName(HWND button)
     if (!menu || GetMenuStringA(menu, static_cast<UINT>(window->id), text, sizeof text, MF_BYCOMMAND) <= 0)
         return QString();
     return plainName(beforeTab(fromAnsi(text)));
+}
+
+// A caption of signs alone, such as an arrow drawn with dashes, says nothing when read
+// aloud. As the platform's programs keep the tip of a command in the string with the
+// command's id, such a button is named by the string with its id, where there is one.
+QString stringNamed(HWND button, const QString& caption)
+{
+    if (caption.isEmpty() || std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return QString();
+    const Window* window = findWindow(button);
+    char text[256] = "";
+    if (!window || window->id <= 0 || LoadStringA(window->instance, static_cast<UINT>(window->id), text, sizeof text) <= 0)
+        return QString();
+    return fromAnsi(text);
 }
 
 // The layer's buttons check themselves only as the platform's rules say, so Qt sees radio
@@ -57,7 +76,11 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const QString name = plainName(button()->text());
-        return name.isEmpty() ? commandName(windowForWidget(button())) : name;
+        if (const QString named = stringNamed(windowForWidget(button()), name); !named.isEmpty())
+            return named;
+        if (!name.isEmpty())
+            return name;
+        return button()->accessibleName().isEmpty() ? commandName(windowForWidget(button())) : button()->accessibleName();
     }
 
     QAccessible::State state() const override
@@ -71,6 +94,23 @@ public:
         if (const auto* push = qobject_cast<QPushButton*>(button()))
             state.defaultButton = push->isDefault();
         return state;
+    }
+
+    // A radio button is labelled by the heading of the area it is in, the question its group
+    // answers, which a screen reader reads when the focus enters the group. Qt has no relation
+    // that tells a screen reader which buttons are of one group, so the label goes while the
+    // focus moves within the group, where it would be read again on every arrow key.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (!qobject_cast<QRadioButton*>(button()) || !(match & QAccessible::Label))
+            return found;
+        const QWidget* before = focusBefore(button());
+        if (qobject_cast<const QRadioButton*>(before) && before->parentWidget() == button()->parentWidget())
+            return found;
+        if (QAccessibleInterface* heading = paintedText(button()->parentWidget(), 0))
+            found.append({heading, QAccessible::Label});
+        return found;
     }
 
     QStringList actionNames() const override
@@ -89,6 +129,24 @@ public:
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Screen readers speak a progress bar's every step unasked and have no command to read it
+// on request; a status bar they read when asked and never unasked. So the bar is a status
+// bar, named by its caption and by how far it has come and how much time is left; the
+// milestones of the time left are announced by the bar itself.
+class ProgressInterface : public QAccessibleWidget {
+public:
+    explicit ProgressInterface(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString caption = widget()->accessibleName();
+        const QString progress = widget()->accessibleDescription();
+        return caption.isEmpty() || progress.isEmpty() ? caption + progress : caption + QStringLiteral(". ") + progress;
+    }
 };
 
 // The menu bar of a window whose menu holds the action, directly or in a pop-up.
@@ -199,10 +257,13 @@ public:
         }
     }
 
+    // Qt joins the bindings with ";", and screen readers read them as "mnemonic;full path;
+    // accelerator": the shortcut goes third, where it is spoken with the item.
     QStringList keyBindingsForAction(const QString& action) const override
     {
         const QString shortcut = text(QAccessible::Accelerator);
-        return action == pressAction() && !shortcut.isEmpty() ? QStringList{shortcut} : QStringList{};
+        return action == pressAction() && !shortcut.isEmpty() ? QStringList{QString(), QString(), shortcut}
+                                                               : QStringList{};
     }
 
 private:
@@ -214,6 +275,8 @@ private:
 } // namespace
 
 QAccessibleInterface* buttonInterface(QAbstractButton* button) { return new ButtonInterface(button); }
+
+QAccessibleInterface* progressInterface(QProgressBar* bar) { return new ProgressInterface(bar); }
 
 QAccessibleInterface* menuItemInterface(QAction* action)
 {

@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QAccessibleInterface;
 class QAction;
+class QProgressBar;
 class QWidget;
 
 namespace win32 {
@@ -17,6 +18,8 @@ QAccessibleInterface* frameInterface(QWidget* surface, HWND window);
 QAccessibleInterface* clientInterface(QWidget* client);
 // A push button, radio button or check box of the "button" class.
 QAccessibleInterface* buttonInterface(QAbstractButton* button);
+// A progress bar of the "msctls_progress32" class.
+QAccessibleInterface* progressInterface(QProgressBar* bar);
 // An item of a window's menu bar or of one of its pop-ups; nullptr for other actions.
 QAccessibleInterface* menuItemInterface(QAction* action);
 

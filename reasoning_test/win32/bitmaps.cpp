@@ -1,5 +1,6 @@
 #include "win32/gdi_objects.h"
 #include "win32/resources.h"
+#include "win32/text_codec.h"
 #include "win32/user32.h"
 
 #include <QBuffer>
@@ -21,7 +22,7 @@ int storedBitsPerPixel(const QByteArray& file, const QImage& image)
     return image.depth();
 }
 
-HBITMAP loadBitmapFile(const QString& path)
+HBITMAP loadBitmapFile(const QString& path, const QString& description)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -36,7 +37,7 @@ HBITMAP loadBitmapFile(const QString& path)
     const QImage image = reader.read();
     if (image.isNull())
         return nullptr;
-    return static_cast<HBITMAP>(addGdiObject(GdiObject{BitmapObject{image, storedBitsPerPixel(bytes, image)}, false}));
+    return static_cast<HBITMAP>(addGdiObject(GdiObject{BitmapObject{image, storedBitsPerPixel(bytes, image), description}, false}));
 }
 
 } // namespace
@@ -46,5 +47,6 @@ HBITMAP loadBitmapFile(const QString& path)
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR bitmapName)
 {
     const win32::BitmapResource* resource = win32::findBitmapResource(instance, bitmapName);
-    return resource ? win32::loadBitmapFile(QString::fromUtf8(resource->path)) : nullptr;
+    return resource ? win32::loadBitmapFile(QString::fromUtf8(resource->path), win32::fromAnsi(resource->description))
+                    : nullptr;
 }

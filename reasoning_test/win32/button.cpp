@@ -188,8 +188,10 @@ private:
             const QPixmap pixmap = QPixmap::fromImage(bitmap->image);
             m_button->setIcon(QIcon(pixmap));
             m_button->setIconSize(pixmap.size());
+            m_button->setAccessibleName(bitmap->description);
         } else {
             m_button->setIcon(QIcon());
+            m_button->setAccessibleName(QString());
         }
         return reinterpret_cast<LRESULT>(previous);
     }

@@ -168,7 +168,7 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
         painter.setCompositionMode(compositionFor(rasterOperation));
         painter.drawImage(area, *image, QRect(sourceX, sourceY, width, height));
         if (!to->memory)
-            win32::picturePainted(to->window);
+            win32::picturePainted(to->window, win32::bitmapDescription(from->bitmap));
     }
     target.changed(area);
     return TRUE;

@@ -55,7 +55,7 @@ GdiObject stockObject(int index)
     default: {
         QImage single(1, 1, QImage::Format_Mono);
         single.fill(0);
-        return GdiObject{BitmapObject{single, 1}, true};
+        return GdiObject{BitmapObject{single, 1, QString()}, true};
     }
     }
 }
@@ -75,6 +75,12 @@ HGDIOBJ stockHandle(int index)
 HGDIOBJ addGdiObject(GdiObject object) { return objects().add(std::make_unique<GdiObject>(std::move(object))); }
 
 GdiObject* findGdiObject(HGDIOBJ handle) { return handle ? objects().find(handle) : nullptr; }
+
+QString bitmapDescription(HGDIOBJ handle)
+{
+    const BitmapObject* bitmap = findBitmap(handle);
+    return bitmap ? bitmap->description : QString();
+}
 
 BitmapObject* findBitmap(HGDIOBJ handle)
 {

@@ -17,6 +17,7 @@ namespace win32 {
 struct BitmapObject {
     QImage image;
     int bitsPerPixel = 0; // as the bitmap was stored
+    QString description;  // its resource's text alternative, if any
 };
 
 struct FontObject {
@@ -39,6 +40,8 @@ HGDIOBJ addGdiObject(GdiObject object);
 GdiObject* findGdiObject(HGDIOBJ handle);
 BitmapObject* findBitmap(HGDIOBJ handle);
 FontObject* findFont(HGDIOBJ handle);
+// The text alternative of a bitmap loaded from a resource; empty for any other.
+QString bitmapDescription(HGDIOBJ handle);
 
 // The 1 x 1 bitmap a new memory device context starts with.
 HBITMAP defaultBitmap();

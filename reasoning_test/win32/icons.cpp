@@ -21,6 +21,7 @@ namespace {
 struct IconObject {
     QIcon icon;
     QCursor cursor;
+    QString description; // the resource's text alternative, if any
 };
 
 struct IconState {
@@ -113,6 +114,12 @@ QIcon iconOf(HICON icon)
     return found ? found->icon : QIcon();
 }
 
+QString iconDescription(HICON icon)
+{
+    const IconObject* found = icon ? icons().table.find(icon) : nullptr;
+    return found ? found->description : QString();
+}
+
 QPixmap iconPixmap(HICON icon) { return iconOf(icon).pixmap(IconSize, IconSize); }
 
 QCursor cursorOf(HCURSOR cursor)
@@ -137,7 +144,7 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName)
             const auto pixmap = standardIcon(iconName);
             if (!pixmap)
                 return std::nullopt;
-            return IconObject{QApplication::style()->standardIcon(*pixmap), QCursor()};
+            return IconObject{QApplication::style()->standardIcon(*pixmap), QCursor(), QString()};
         }
         const IconResource* resource = findIconResource(instance, iconName);
         if (!resource)
@@ -145,7 +152,7 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName)
         const QIcon icon(QString::fromUtf8(resource->path));
         if (icon.isNull() || icon.availableSizes().isEmpty())
             return std::nullopt;
-        return IconObject{icon, QCursor()};
+        return IconObject{icon, QCursor(), fromAnsi(resource->description)};
     });
 }
 
@@ -159,7 +166,7 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName)
             const auto shape = standardCursor(cursorName);
             if (!shape)
                 return std::nullopt;
-            return IconObject{QIcon(), QCursor(*shape)};
+            return IconObject{QIcon(), QCursor(*shape), QString()};
         }
         const CursorResource* resource = findCursorResource(instance, cursorName);
         if (!resource)
@@ -167,6 +174,6 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName)
         const QPixmap pixmap(QString::fromUtf8(resource->path));
         if (pixmap.isNull())
             return std::nullopt;
-        return IconObject{QIcon(pixmap), QCursor(pixmap, resource->hotX, resource->hotY)};
+        return IconObject{QIcon(pixmap), QCursor(pixmap, resource->hotX, resource->hotY), QString()};
     });
 }

@@ -12,6 +12,8 @@ namespace win32 {
 
 QIcon iconOf(HICON icon);
 QPixmap iconPixmap(HICON icon);
+// The text alternative of an icon loaded from a resource; empty for any other.
+QString iconDescription(HICON icon);
 QCursor cursorOf(HCURSOR cursor);
 
 void resetIcons();

@@ -7,6 +7,7 @@
 #include "win32/user32.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
+#include "win32/window_reading.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -29,8 +30,10 @@ struct Drawn {
 struct PaintRecord {
     std::vector<Drawn> shown;   // what the last complete paint drew
     bool shownPictures = false;
+    QStringList shownDescriptions; // the text alternatives of the pictures it drew
     std::vector<Drawn> drawing; // what the paint under way has drawn so far
     bool drawingPictures = false;
+    QStringList drawingDescriptions;
     bool painting = false;
     std::vector<QAccessible::Id> items; // one interface for each shown text
 };
@@ -183,11 +186,6 @@ void publish(QWidget* client, PaintRecord& record, std::vector<Drawn> old)
     }
 }
 
-bool isClass(const Window& window, const char* name)
-{
-    return fromAnsi(window.windowClass->name).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
 // A label ends without the dots or colon that lead the eye to what it labels.
 QString asLabel(QString text)
 {
@@ -221,9 +219,9 @@ void nameUnlabelledControls(const Window& parent, const std::vector<Drawn>& text
         if (!child || !child->control || !child->surface)
             continue;
         QString name;
-        if (isClass(*child, "edit") && !(child->style & ES_MULTILINE))
+        if (isOfClass(*child, "edit") && !(child->style & ES_MULTILINE))
             name = texts.empty() ? QString() : texts.front().text;
-        else if (isClass(*child, PROGRESS_CLASSA))
+        else if (isOfClass(*child, PROGRESS_CLASSA))
             name = textJustAbove(texts, child->rect);
         else
             continue;
@@ -240,6 +238,7 @@ void paintBegun(HWND handle)
         PaintRecord& record = recordFor(client);
         record.drawing.clear();
         record.drawingPictures = false;
+        record.drawingDescriptions.clear();
         record.painting = true;
     }
 }
@@ -255,10 +254,15 @@ void textPainted(HWND handle, const QString& text, const QRect& drawn)
         record.drawing.push_back(Drawn{shown, drawn});
 }
 
-void picturePainted(HWND handle)
+void picturePainted(HWND handle, const QString& description)
 {
-    if (QWidget* client = clientOf(handle))
-        recordFor(client).drawingPictures = true;
+    QWidget* client = clientOf(handle);
+    if (!client)
+        return;
+    PaintRecord& record = recordFor(client);
+    record.drawingPictures = true;
+    if (record.painting && !description.isEmpty() && !record.drawingDescriptions.contains(description))
+        record.drawingDescriptions.append(description);
 }
 
 void paintEnded(HWND handle)
@@ -272,14 +276,37 @@ void paintEnded(HWND handle)
         return;
     record.painting = false;
     record.shownPictures = record.drawingPictures && record.drawing.empty();
-    if (record.drawing == record.shown) {
-        nameUnlabelledControls(*window, record.shown);
-        return;
+    record.shownDescriptions = std::exchange(record.drawingDescriptions, {});
+    if (record.drawing != record.shown) {
+        std::vector<Drawn> old = std::exchange(record.shown, std::move(record.drawing));
+        publish(client, record, std::move(old));
     }
-    std::vector<Drawn> old = std::exchange(record.shown, std::move(record.drawing));
     record.drawing.clear();
-    publish(client, record, std::move(old));
     nameUnlabelledControls(*window, record.shown);
+    readingMayHaveChanged(handle);
+}
+
+QStringList readableTexts(const QWidget* client)
+{
+    const PaintRecord* record = recordOf(client);
+    const Window* window = findWindow(windowForWidget(client));
+    if (!record || !window)
+        return {};
+    QStringList captions;
+    for (HWND handle : window->children)
+        if (const Window* child = findWindow(handle); child && child->control && isOfClass(*child, PROGRESS_CLASSA))
+            captions.append(textJustAbove(record->shown, child->rect));
+    QStringList texts;
+    for (const Drawn& piece : record->shown)
+        if (!captions.contains(asLabel(piece.text)))
+            texts.append(piece.text);
+    return texts;
+}
+
+QStringList pictureDescriptions(const QWidget* client)
+{
+    const PaintRecord* record = recordOf(client);
+    return record ? record->shownDescriptions : QStringList();
 }
 
 int paintedTextCount(const QWidget* client)

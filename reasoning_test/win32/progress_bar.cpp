@@ -1,6 +1,7 @@
 // The progress bar of the common controls, "msctls_progress32": a range (0 to 100 at
 // first), a position kept within it, and a step (10 at first).
 
+#include "win32/accessibility.h"
 #include "win32/clock.h"
 #include "win32/comctl32.h"
 #include "win32/controls.h"
@@ -9,6 +10,7 @@
 #include "win32/window.h"
 #include "win32/window_class.h"
 
+#include <QAccessible>
 #include <QProgressBar>
 
 namespace win32 {
@@ -93,9 +95,21 @@ private:
     {
         m_bar->setRange(std::min(m_low, m_high), std::max(m_low, m_high));
         m_bar->setValue(m_position);
+        const std::optional<long long> before = m_pace.minutesLeft();
         const QString description = m_pace.describe(clockNow(), std::min(m_low, m_high), std::max(m_low, m_high), m_position);
         if (m_bar->accessibleDescription() != description)
             m_bar->setAccessibleDescription(description);
+        const std::optional<long long> left = m_pace.minutesLeft();
+        if (before && left && *left < *before && isMilestone(*left))
+            announceTimeLeft();
+    }
+
+    // The time left is told unasked only at milestones: a bar that moves every few seconds
+    // would otherwise be spoken all the time.
+    void announceTimeLeft()
+    {
+        if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(m_bar.data()))
+            announce(m_bar, bar->text(QAccessible::Name));
     }
 
     QPointer<QProgressBar> m_bar;

@@ -96,16 +96,20 @@ private:
     HGDIOBJ setBitmap(Window& window, HGDIOBJ bitmap)
     {
         const HGDIOBJ previous = std::exchange(m_bitmap, bitmap);
-        if (const BitmapObject* found = findBitmap(bitmap))
+        if (const BitmapObject* found = findBitmap(bitmap)) {
             show(window, QPixmap::fromImage(found->image));
+            m_label->setAccessibleName(found->description);
+        }
         return previous;
     }
 
     HICON setIcon(Window& window, HICON icon)
     {
         const HICON previous = std::exchange(m_icon, icon);
-        if (icon)
+        if (icon) {
             show(window, iconPixmap(icon));
+            m_label->setAccessibleName(iconDescription(icon));
+        }
         return previous;
     }
 

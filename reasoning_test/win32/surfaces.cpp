@@ -4,6 +4,7 @@
 #include "win32/message_queue.h"
 #include "win32/user32.h"
 #include "win32/window.h"
+#include "win32/window_reading.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -104,6 +105,12 @@ void ClientSurface::resizeImage(QSize size, QColor fill)
         painter.drawImage(0, 0, m_image);
     }
     m_image = resized;
+}
+
+void ClientSurface::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    clientFocused(this);
 }
 
 void ClientSurface::paintEvent(QPaintEvent* event)

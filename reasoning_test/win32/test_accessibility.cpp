@@ -31,6 +31,8 @@ std::string roleName(QAccessible::Role role)
     case QAccessible::Separator: return "separator";
     case QAccessible::Grouping: return "panel";
     case QAccessible::ScrollBar: return "scroll bar";
+    case QAccessible::StatusBar: return "status bar";
+    case QAccessible::Notification: return "notification";
     default: return "role " + std::to_string(static_cast<int>(role));
     }
 }
@@ -44,6 +46,8 @@ std::string eventName(QAccessible::Event type)
     case QAccessible::ObjectCreated: return "created";
     case QAccessible::ObjectDestroyed: return "destroyed";
     case QAccessible::ValueChanged: return "value-changed";
+    case QAccessible::Focus: return "focus";
+    case QAccessible::ObjectShow: return "shown";
     default: return "event " + std::to_string(static_cast<int>(type));
     }
 }

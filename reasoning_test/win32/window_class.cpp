@@ -71,6 +71,11 @@ void registerBuiltInClass(const char* name, WNDPROC proc, ControlFactory createC
 
 void resetWindowClasses() { g_classes = ClassState{}; }
 
+bool isOfClass(const Window& window, const char* name)
+{
+    return window.windowClass && fromAnsi(window.windowClass->name).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace win32
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass)

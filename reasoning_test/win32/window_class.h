@@ -32,6 +32,9 @@ struct WindowClass {
 // instance first, then a built-in class.
 WindowClass* findWindowClass(LPCSTR name, HINSTANCE instance);
 
+// Whether the window is of the class of that name; class names ignore case.
+bool isOfClass(const Window& window, const char* name);
+
 void registerBuiltInClass(const char* name, WNDPROC proc, ControlFactory createControl, HBRUSH background);
 void resetWindowClasses();
 

@@ -22,6 +22,18 @@ trap cleanup EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 pids+=($!)
 
+# The program looks for the accessibility bus once, as it starts: the bus must be owned
+# by then. The bound fits a slow, loaded machine with two cores.
+a11y_bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 300); do
+  a11y_bus_owned && break
+  sleep 0.1
+done
+a11y_bus_owned || { echo "accessibility: the accessibility bus was not owned within 30 s" >&2; exit 1; }
+
 start_x_display || exit 1
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &

@@ -9,7 +9,8 @@ import time
 
 import pyatspi
 
-TIMEOUT = 15.0
+# Bounds that fit a slow, loaded machine with two cores.
+TIMEOUT = 30.0
 
 
 def fail(message):
@@ -28,6 +29,18 @@ def wait_for(what, find):
             return found
         time.sleep(0.1)
     fail(f"no {what} within {TIMEOUT:.0f} s")
+
+
+def wait_until(condition, bound):
+    deadline = time.monotonic() + bound
+    while time.monotonic() < deadline:
+        try:
+            if condition():
+                return True
+        except Exception:  # the tree changes while it is read
+            pass
+        time.sleep(0.1)
+    return False
 
 
 def walk(node):
@@ -59,19 +72,40 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=10)
 
 
-def main():
-    start = wait_for('push button "Начать тест"', lambda: named("push button", "Начать тест"))[0]
-    extents = start.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    xdotool("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2), "click", "1")
+def showing(node):
+    state = node.getState()
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return state.contains(pyatspi.STATE_SHOWING) and extents.width > 0 and extents.height > 0
 
-    wait_for("frame of task 1", lambda: (main_frame() or start).name.startswith("IQ: Задание 1 из 40"))
-    labels = [n.name for n in named("label")]
-    if len(labels) != 3 or not labels[0] or labels[1:] != ["Индикатор прошедшего времени...", "СМ. РИСУНОК  --->"]:
-        fail(f"task 1 reads {labels}")
+
+def started():
+    frame = main_frame()
+    return frame is not None and frame.name.startswith("IQ: Задание 1 из 40")
+
+
+def task1_labels():
+    found = [n.name for n in named("label")]
+    rest = ["Индикатор прошедшего времени...", "СМ. РИСУНОК  --->"]
+    return found if len(found) == 3 and found[0] and found[1:] == rest else None
+
+
+def main():
+    # The start screen's one button is its picture, named by the picture's text alternative
+    # (or by the menu's "Начать тест" where the picture has none).
+    start = wait_for("start picture showing", lambda: [n for n in named("push button") if showing(n)])[0]
+    extents = start.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # A click that reaches the window before it takes input is lost: it is given again
+    # until the test has started.
+    deadline = time.monotonic() + TIMEOUT
+    while not started():
+        if time.monotonic() > deadline:
+            fail(f"no frame of task 1 within {TIMEOUT:.0f} s of clicking the start picture")
+        xdotool("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2), "click", "1")
+        wait_until(started, 3.0)
+
+    labels = wait_for("task 1's prompt, the time bar's caption and the picture's pointer", task1_labels)
     print(f"accessibility: task 1 prompt: {labels[0]}")
-    choices = [n.name for n in named("radio button")]
-    if choices != ["1", "2", "3", "4", "5", "6"]:
-        fail(f"task 1 offers {choices}")
+    wait_for("task 1's choices 1 to 6", lambda: [n.name for n in named("radio button")] == ["1", "2", "3", "4", "5", "6"])
 
     window = subprocess.run(["xdotool", "search", "--name", "^IQ: "], capture_output=True, text=True,
                             timeout=10).stdout.split()
@@ -84,11 +118,10 @@ def main():
         if task < 40:
             wait_for(f"task {task + 1}", lambda: main_frame().name.startswith(f"IQ: Задание {task + 1} из"))
 
-    result = wait_for("result screen", lambda: [n.name for n in named("label")] if main_frame().name == "Vantrel"
-                      and named("label", "Ваш уровень") else None)
-    if result != ["Ваш уровень интеллекта сотавил", "72"]:
-        fail(f"the result screen reads {result}")
-    print(f"accessibility: result: {result[0]} {result[1]}")
+    expected = ["Ваш уровень интеллекта сотавил", "72"]
+    wait_for(f"result screen reading {expected}",
+             lambda: main_frame().name == "Vantrel" and [n.name for n in named("label")] == expected)
+    print(f"accessibility: result: {expected[0]} {expected[1]}")
 
 
 if __name__ == "__main__":

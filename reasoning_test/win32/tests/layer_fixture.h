@@ -69,6 +69,9 @@ inline constexpr UINT IdmAbout = 262;
 inline constexpr int IdcHelpText = 274;
 
 const win32::ResourceModule& testModule();
+// The text alternatives the test module gives the bitmap "TASK1" and the icon "IconIQ".
+extern const char* const Task1Description;
+extern const char* const IconDescription;
 // The bitmaps the test module names, written when first asked for.
 std::string testBitmapPath(const char* name);
 

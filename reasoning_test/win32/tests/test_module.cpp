@@ -60,12 +60,16 @@ constexpr win32::DialogResource Dialogs[] = {
 
 } // namespace
 
+const char* const Task1Description = u8"Красный квадрат."_ansi;
+const char* const IconDescription = u8"Глаз."_ansi;
+
 const win32::ResourceModule& testModule()
 {
     static const std::string task1 = testBitmapPath("TASK1");
     static const std::string task11 = testBitmapPath("TASK11");
-    static const win32::BitmapResource bitmaps[] = {{"TASK1", task1.c_str()}, {"TASK11", task11.c_str()}};
-    static const win32::IconResource icons[] = {{"IconIQ", task1.c_str()}};
+    static const win32::BitmapResource bitmaps[] = {{"TASK1", task1.c_str(), Task1Description},
+                                                    {"TASK11", task11.c_str()}};
+    static const win32::IconResource icons[] = {{"IconIQ", task1.c_str(), IconDescription}};
     static const win32::ResourceModule module{.strings = Strings,
                                               .bitmaps = bitmaps,
                                               .icons = icons,
