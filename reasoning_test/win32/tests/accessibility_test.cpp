@@ -133,7 +133,7 @@ TEST_F(Readings, AChangeIsANewFocusOnlyWhileTheWindowHoldsTheFocus)
 INT_PTR CALLBACK helpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_INITDIALOG) {
-        SetDlgItemTextA(dialog, IdcHelpText, u8"Текст помощи."_ansi);
+        SendDlgItemMessageA(dialog, IdcHelpText, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(u8"Текст помощи."_ansi));
         return TRUE;
     }
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
