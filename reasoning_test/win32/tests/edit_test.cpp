@@ -144,6 +144,16 @@ TEST_F(Edits, CaretKeysAndBackspaceEditTheText)
     EXPECT_EQ(GetWindowTextLengthA(answer), 3);
 }
 
+TEST_F(Edits, DeleteRemovesTheCharacterAfterTheCaretAndTypesNothing)
+{
+    const HWND answer = field(ES_UPPERCASE, 180);
+    win32::test::typeText("339");
+    win32::test::pressKey(VK_HOME);
+    win32::test::pressKey(VK_DELETE);
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "39");
+}
+
 TEST_F(Edits, AReadOnlyMultiLineBoxWrapsScrollsAndTakesNoTyping)
 {
     const HWND help = field(ES_MULTILINE | ES_READONLY | WS_VSCROLL, 200);
