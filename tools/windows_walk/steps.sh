@@ -28,26 +28,30 @@ kind_absent() {
   ! kind_present "$1"
 }
 
-# Esc closes a menu that opened; the help is then closed by Esc in its own window,
-# wherever the focus went.
-close_menu_and_help() {
-  xdotool key Escape
-  sleep 0.3
+focused_kind_is() {
+  [ "$(window_kind "$(printf '0x%x' "$(xdotool getwindowfocus)")")" = "$1" ]
+}
+
+# The window manager may have given the focus to the main window on a click there.
+focus_help() {
   local help
   for help in $(managed_windows); do
-    if [ "$(window_kind "$(printf '0x%x' "$help")")" = "dialog «Помощь»" ]; then
-      xdotool windowactivate "$help" 2>/dev/null
-      sleep 0.3
-      xdotool key Escape
-    fi
+    help=$(printf '0x%x' "$help")
+    [ "$(window_kind "$help")" = "dialog «Помощь»" ] && xdotool windowactivate "$help"
   done
-  wait_until kind_absent "dialog «Помощь»"
+  wait_until focused_kind_is "dialog «Помощь»"
+}
+
+# A Qt menu takes the keys once it holds the keyboard's grab; Wine's menus take them
+# through the queue of the window that has the focus, so for them the menu shown is enough.
+menu_takes_keys() {
+  kind_present menu && { [ "$side" = platform ] || "$keyboard_grabbed"; }
 }
 
 # Item ITEM (counted from 1) of the help menu.
 choose_help_item() {
   click_menu_bar 70
-  wait_until kind_present menu
+  wait_until menu_takes_keys
   local k
   for ((k = 0; k < $1; k++)); do xdotool key Down; done
   xdotool key Return
@@ -83,13 +87,16 @@ run_steps() {
   wait_until kind_absent "dialog «Помощь»"
   record help_closed
 
-  # While the help is open, the main window's menu bar must not open.
+  # While the help is open, the main window's menu bar must not open. The program handles
+  # its input in order, so the Esc that closes the help comes after the click; a menu that
+  # the click had opened would have taken the Esc, and the help would stay.
   xdotool key F1
   wait_until kind_present "dialog «Помощь»"
   click_menu_bar 22
-  sleep 0.5
+  focus_help
+  xdotool key Escape
+  wait_until kind_absent "dialog «Помощь»"
   record menu_under_help
-  close_menu_and_help
 
   xdotool key alt+x
   wait_until kind_present box
