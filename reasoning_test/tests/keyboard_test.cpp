@@ -113,6 +113,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogClose{"HelpByCloseBox", IDM_HELP, "HelpBox", CloseBox}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ClosedBox {
+    const char* name;
+    Step open;
+    int answer;
+};
+
+void PrintTo(const ClosedBox& row, std::ostream* out) { *out << row.name; }
+
+class FocusAfterBoxTest : public ProgramTest, public ::testing::WithParamInterface<ClosedBox> {};
+
+// When a box or dialog closes, its owner is activated and takes the focus itself, so
+// neither the arrow keys nor typing reach the control that had the focus before.
+TEST_P(FocusAfterBoxTest, TheMainWindowHasTheFocusAndTheControlsKeepTheirState)
+{
+    const ClosedBox& row = GetParam();
+    setResponder([&](const Box&) { return row.answer; });
+    run({startByMenu(), choose(1), row.open, check([] { EXPECT_EQ(GetFocus(), vantrelWindow()); }), key(VK_DOWN),
+         check([] { EXPECT_TRUE(checked(IDC_CHOICE1)); }), press(IDC_NEXT), typeAnswer("и"), row.open,
+         check([] { EXPECT_EQ(GetFocus(), vantrelWindow()); }), key('R'),
+         check([] { EXPECT_EQ(windowText(control(IDC_ANSWER)), "И"); })});
+    EXPECT_EQ(boxesShown().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FocusAfterBoxTest,
+    ::testing::Values(ClosedBox{"HelpClosedByEscape", key(VK_F1), PressEscape},
+                      ClosedBox{"AboutAuthorClosedByEnter", [] { chooseMenuItem(vantrelWindow(), IDM_ABOUTAUTHOR); },
+                                PressEnter},
+                      ClosedBox{"ExitQuestionCancelled", key('X', Alt), IDCANCEL}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Typed {
     const char* name;
     const char* text;
