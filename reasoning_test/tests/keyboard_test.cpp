@@ -144,6 +144,51 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedBox{"ExitQuestionCancelled", key('X', Alt), IDCANCEL}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class MenuKeysTest : public ProgramTest {};
+
+TEST_F(MenuKeysTest, F10SelectsFileWithoutOpeningItAndDownOpensIt)
+{
+    run({key(VK_F10), check([] {
+             EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), 0);
+             EXPECT_EQ(openMenuIndex(vantrelWindow()), -1);
+         }),
+         key(VK_DOWN), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); })});
+}
+
+TEST_F(MenuKeysTest, EscClosesTheDropDownFirstAndTheBarNext)
+{
+    run({key('A', Alt), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); }), key(VK_ESCAPE), check([] {
+             EXPECT_EQ(openMenuIndex(vantrelWindow()), -1);
+             EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), 0);
+         }),
+         key(VK_ESCAPE), check([] { EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), -1); })});
+}
+
+// Alt alone selects the bar, so the letter after it is the menu's mnemonic, not typing.
+TEST_F(MenuKeysTest, AltAloneSelectsTheBarAndALetterThenOpensItsMenu)
+{
+    run({startByMenu(), press(IDC_NEXT), typeAnswer("и"), key(VK_MENU),
+         check([] { EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), 0); }), key('A'), check([] {
+             EXPECT_EQ(openMenuIndex(vantrelWindow()), 0);
+             EXPECT_EQ(windowText(control(IDC_ANSWER)), "И");
+         })});
+}
+
+TEST_F(MenuKeysTest, NoAcceleratorRunsWhileADropDownIsOpen)
+{
+    run({key('C', Alt), key(VK_F1), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 1); })});
+    EXPECT_TRUE(boxesShown().empty());
+}
+
+// However the menu was left before, its drop-down opens with the first item chosen.
+TEST_F(MenuKeysTest, AltLetterOpensTheDropDownOnItsFirstItem)
+{
+    setResponder(replies({PressEscape, PressEscape}));
+    run({[] { chooseMenuItem(vantrelWindow(), IDM_ABOUTPROGRAM); }, key('C', Alt), key(VK_DOWN), key(VK_RETURN)});
+    ASSERT_EQ(boxesShown().size(), 2u);
+    EXPECT_EQ(boxesShown()[1].templateName, "AboutAuthor");
+}
+
 struct Typed {
     const char* name;
     const char* text;

@@ -26,6 +26,8 @@ void setCurrentKeyInput(const KeyInput& input, const MSG& msg);
 // The text of the key message the loop took last, if it is this message.
 std::optional<QString> textOfKeyMessage(const MSG& msg);
 unsigned currentModifiers();
+// Whether the key message the loop took last lets go of an Alt pressed alone.
+bool currentKeyIsAltAlone();
 Qt::KeyboardModifiers currentKeyModifiers();
 
 // While one lives, key events reach Qt widgets without being queued again: the control

@@ -12,9 +12,12 @@
 #include "win32/window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,32 @@ void destroyTree(HMENU handle)
             destroyTree(entry.popup);
 }
 
+// Selects the bar's first pop-up without opening it. Qt's menu bar has no call for this;
+// it comes to this state when Esc closes a pop-up that it opened, so it is led there. The
+// pop-up must have been shown first: closed before the window system has shown it, its
+// late activation leaves the application with no focus, and the bar unselected.
+void selectFirstPopup(QMenuBar* bar)
+{
+    const QList<QAction*> actions = bar->actions();
+    const auto first = std::find_if(actions.begin(), actions.end(), [](QAction* action) { return action->menu(); });
+    if (bar->activeAction() || first == actions.end())
+        return;
+    bar->setActiveAction(*first);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent((*first)->menu(), &escape);
+}
+
+// A pop-up opened from the keyboard shows its first item chosen, so that ↓ goes to the second.
+void chooseFirstItem(QMenu* popup)
+{
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator() && action->isEnabled()) {
+            popup->setActiveAction(action);
+            return;
+        }
+}
+
 } // namespace
 
 void attachMenuBar(Window& window)
@@ -190,15 +219,20 @@ bool openMenuFromKeyboard(HWND handle, char mnemonic)
     const Menu* menu = window ? findMenu(window->menu) : nullptr;
     if (!menu || !window->menuBar)
         return false;
+    if (!mnemonic) {
+        selectFirstPopup(window->menuBar);
+        return true;
+    }
     const QList<QAction*> actions = window->menuBar->actions();
-    const QChar wanted = mnemonic ? fromAnsi(std::string_view(&mnemonic, 1)).at(0).toUpper() : QChar();
+    const QChar wanted = fromAnsi(std::string_view(&mnemonic, 1)).at(0).toUpper();
     for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(menu->entries.size()); ++i) {
         const MenuEntry& entry = menu->entries[static_cast<std::size_t>(i)];
-        if ((entry.flags & MF_SEPARATOR) || (mnemonic && mnemonicOf(entry.text) != wanted))
+        if ((entry.flags & MF_SEPARATOR) || mnemonicOf(entry.text) != wanted)
             continue;
-        if (entry.popup)
+        if (entry.popup) {
             window->menuBar->setActiveAction(actions.at(i));
-        else
+            chooseFirstItem(actions.at(i)->menu());
+        } else
             actions.at(i)->trigger();
         return true;
     }

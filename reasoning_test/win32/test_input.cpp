@@ -239,6 +239,14 @@ int openMenuIndex(HWND window)
     return -1;
 }
 
+int selectedMenuBarIndex(HWND window)
+{
+    const Window* found = findWindow(window);
+    if (!found || !found->menuBar || !found->menuBar->activeAction())
+        return -1;
+    return static_cast<int>(found->menuBar->actions().indexOf(found->menuBar->activeAction()));
+}
+
 void closeMenus()
 {
     while (QWidget* popup = QApplication::activePopupWidget())
