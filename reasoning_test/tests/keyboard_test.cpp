@@ -155,6 +155,23 @@ TEST_F(MenuKeysTest, F10SelectsFileWithoutOpeningItAndDownOpensIt)
          key(VK_DOWN), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); })});
 }
 
+// Keys pressed faster than the program takes them wait for the menu, as in one queue.
+TEST_F(MenuKeysTest, KeysPressedBeforeTheMenuOpensReachIt)
+{
+    setResponder(replies({PressEscape}));
+    run({[] {
+             pressKey(VK_F10);
+             pressKey(VK_DOWN);
+         },
+         check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); }), key(VK_ESCAPE), key(VK_ESCAPE), [] {
+             pressKey('C', Alt);
+             pressKey(VK_DOWN);
+             pressKey(VK_RETURN);
+         }});
+    ASSERT_EQ(boxesShown().size(), 1u);
+    EXPECT_EQ(boxesShown()[0].templateName, "AboutAuthor");
+}
+
 TEST_F(MenuKeysTest, EscClosesTheDropDownFirstAndTheBarNext)
 {
     run({key('A', Alt), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); }), key(VK_ESCAPE), check([] {

@@ -230,17 +230,19 @@ unsigned currentModifiers() { return g_keyboard.input.modifiers; }
 
 bool currentKeyIsAltAlone() { return g_keyboard.input.altAlone; }
 
-Qt::KeyboardModifiers currentKeyModifiers()
+Qt::KeyboardModifiers qtModifiersOf(unsigned bits)
 {
     Qt::KeyboardModifiers modifiers;
-    if (g_keyboard.input.modifiers & test::Shift)
+    if (bits & test::Shift)
         modifiers |= Qt::ShiftModifier;
-    if (g_keyboard.input.modifiers & test::Control)
+    if (bits & test::Control)
         modifiers |= Qt::ControlModifier;
-    if (g_keyboard.input.modifiers & test::Alt)
+    if (bits & test::Alt)
         modifiers |= Qt::AltModifier;
     return modifiers;
 }
+
+Qt::KeyboardModifiers currentKeyModifiers() { return qtModifiersOf(g_keyboard.input.modifiers); }
 
 ForwardedKeyScope::ForwardedKeyScope() { ++g_keyboard.forwarding; }
 ForwardedKeyScope::~ForwardedKeyScope() { --g_keyboard.forwarding; }

@@ -2,6 +2,7 @@
 
 #include "win32/geometry.h"
 #include "win32/handle_table.h"
+#include "win32/keyboard_input.h"
 #include "win32/message_queue.h"
 #include "win32/metrics.h"
 #include "win32/painting.h"
@@ -12,7 +13,7 @@
 #include "win32/window.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -184,6 +185,41 @@ void selectFirstPopup(QMenuBar* bar)
     QCoreApplication::sendEvent((*first)->menu(), &escape);
 }
 
+QWidget* menuTakingKeys()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
+// The keys pressed while the program was on its way into the menu are the menu's: on the
+// platform the menu's loop reads them from the same queue. They go to it as Qt's key events
+// while it is open; those left when it has closed go back to the queue, in their order.
+void handQueuedKeysToMenu()
+{
+    const auto isKey = [](const MSG& msg) {
+        return msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_SYSKEYDOWN ||
+               msg.message == WM_SYSKEYUP;
+    };
+    std::vector<QueuedMessage> keys;
+    while (std::optional<QueuedMessage> queued = takeFromQueue(isKey, true))
+        keys.push_back(std::move(*queued));
+    for (const QueuedMessage& queued : keys) {
+        QWidget* menu = menuTakingKeys();
+        const std::optional<Qt::Key> key = qtKeyForVirtualKey(static_cast<int>(queued.msg.wParam));
+        if (!menu) {
+            postToQueue(queued.msg, queued.key);
+            continue;
+        }
+        if (!key || !queued.key)
+            continue;
+        const bool release = queued.msg.message == WM_KEYUP || queued.msg.message == WM_SYSKEYUP;
+        QKeyEvent event(release ? QEvent::KeyRelease : QEvent::KeyPress, *key, qtModifiersOf(queued.key->modifiers),
+                        queued.key->text);
+        QCoreApplication::sendEvent(menu, &event);
+    }
+}
+
 // A pop-up opened from the keyboard shows its first item chosen, so that ↓ goes to the second.
 void chooseFirstItem(QMenu* popup)
 {
@@ -221,6 +257,7 @@ bool openMenuFromKeyboard(HWND handle, char mnemonic)
         return false;
     if (!mnemonic) {
         selectFirstPopup(window->menuBar);
+        handQueuedKeysToMenu();
         return true;
     }
     const QList<QAction*> actions = window->menuBar->actions();
@@ -232,6 +269,7 @@ bool openMenuFromKeyboard(HWND handle, char mnemonic)
         if (entry.popup) {
             window->menuBar->setActiveAction(actions.at(i));
             chooseFirstItem(actions.at(i)->menu());
+            handQueuedKeysToMenu();
         } else
             actions.at(i)->trigger();
         return true;
