@@ -2,8 +2,11 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/../x_display.sh"
 
+# Wine reads the keyboard's layouts when it starts; with the Russian one among them, Alt with
+# a Cyrillic letter gives the character that the program's menus take as a mnemonic.
 start_x_session() {
   start_x_display
+  setxkbmap -layout us,ru
   start_window_manager
 }
 
@@ -15,13 +18,14 @@ stop_x_session() {
 
 # Runs COMMAND... until it succeeds, for at most a minute, which a slow machine under load
 # needs for a window to be mapped and managed. A step that never comes about ends the
-# side's walk, recorded as a row of the step being taken, and the walk fails.
+# side's walk, recorded as a row of the step being taken with a screenshot, and the walk fails.
 wait_until() {
   local deadline=$((SECONDS + 60))
   until "$@" >/dev/null 2>&1; do
     if [ "$SECONDS" -ge "$deadline" ]; then
       echo "$side_dir: timed out waiting for: $*" >&2
       printf '%s\t%s\t%s\n' "${step_name:-launch}" "then timed out on" "$*" >>"$side_dir/record.tsv"
+      import -window root "$side_dir/timed_out.png"
       exit 1
     fi
     sleep 0.1
