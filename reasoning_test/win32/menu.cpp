@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -172,7 +173,8 @@ void destroyTree(HMENU handle)
 // Selects the bar's first pop-up without opening it. Qt's menu bar has no call for this;
 // it comes to this state when Esc closes a pop-up that it opened, so it is led there. The
 // pop-up must have been shown first: closed before the window system has shown it, its
-// late activation leaves the application with no focus, and the bar unselected.
+// late activation leaves the application with no focus, and the bar unselected. The window
+// system shows it in a few events; a hundred are more than it ever takes.
 void selectFirstPopup(QMenuBar* bar)
 {
     const QList<QAction*> actions = bar->actions();
@@ -180,6 +182,9 @@ void selectFirstPopup(QMenuBar* bar)
     if (bar->activeAction() || first == actions.end())
         return;
     bar->setActiveAction(*first);
+    const QWindow* popup = (*first)->menu()->windowHandle();
+    for (int events = 0; events < 100 && popup && !popup->isExposed(); ++events)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent((*first)->menu(), &escape);
