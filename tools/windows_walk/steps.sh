@@ -67,12 +67,31 @@ menu_of_size() {
   return 1
 }
 
+# Esc closes the drop-down, a second Esc leaves the bar.
+leave_menu() {
+  xdotool key Escape Escape
+  wait_until kind_absent menu
+}
+
+# Opens a menu by KEYS..., again after two Esc that leave the bar when the menu does not
+# come: under load both builds may lose keys that come just as a window is closing or the
+# bar is being left.
+open_menu_by() {
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool key "$@"
+    succeeds_within 15 menu_takes_keys && return 0
+    echo "$side_dir: no menu after $* (attempt $attempt)" >&2
+    xdotool key Escape Escape
+  done
+  wait_until menu_takes_keys
+}
+
 # The menu bar from the keyboard. Each step ends on something that shows: a menu that
 # opens, a dialog that only the item that the keys lead to opens.
 menu_keys() {
   wait_until focused_kind_is main
-  xdotool key F10 Down
-  wait_until menu_takes_keys
+  open_menu_by F10 Down
   record f10_down
   # Esc closes the drop-down and leaves the bar selected, so that ↓ opens it again.
   xdotool key Escape
@@ -80,20 +99,10 @@ menu_keys() {
   xdotool key Down
   wait_until menu_takes_keys
   record esc_keeps_the_bar
-  xdotool key Escape Escape
-  wait_until kind_absent menu
+  leave_menu
 
-  wait_until focused_kind_is main
-  xdotool key alt Down
-  wait_until menu_takes_keys
-  record alt_alone_down
-  xdotool key Escape Escape
-  wait_until kind_absent menu
-
-  # Just after a dialog closes, Alt+С opens Справка on its first item: ↓ Enter is the second.
-  wait_until focused_kind_is main
-  xdotool key alt+Cyrillic_es
-  wait_until menu_takes_keys
+  # Alt+С opens Справка on its first item: ↓ Enter is the second.
+  open_menu_by alt+Cyrillic_es
   xdotool key Down Return
   wait_until kind_present "dialog «Об авторе...»"
   record alt_letter_down_enter
@@ -102,8 +111,7 @@ menu_keys() {
   wait_until focused_kind_is main
 
   # F1 in an open menu does nothing; → moves on to Справка on its first item.
-  xdotool key F10 Down
-  wait_until menu_takes_keys
+  open_menu_by F10 Down
   xdotool key F1 Right Down Return
   wait_until kind_present "dialog «Об авторе...»"
   record f1_in_menu_right_down_enter

@@ -32,6 +32,16 @@ wait_until() {
   done
 }
 
+# Runs COMMAND... until it succeeds, for at most SECONDS; false when it never did.
+succeeds_within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
 program_ended() {
   ! kill -0 "$program_pid" 2>/dev/null
 }
