@@ -66,6 +66,32 @@ TEST_P(FullRunTest, EndsAtTheFortiethAnswerWithItsScore)
     EXPECT_TRUE(stalled());
 }
 
+class MendedAnswersTest : public ProgramTest {};
+
+// Each typed answer of more than one letter is entered with a stray first character that
+// Home and Delete take away again (a one-letter field has no room for it): the score counts
+// what the field shows, so all forty are right.
+TEST_F(MendedAnswersTest, ATypedAnswerMendedWithDeleteCountsAsTheFieldShowsIt)
+{
+    Steps steps{startByMenu()};
+    for (int k = 0; k < TaskCount; ++k) {
+        steps.push_back([] {
+            const int task = shownTask();
+            if (taskEntry(task).answerMode != AnswerTyped || answerKey(task).size() < 2) {
+                enterAnswer(true)();
+                return;
+            }
+            click(control(IDC_ANSWER));
+            typeText(("3" + answerKey(task)).c_str());
+            pressKey(VK_HOME);
+            pressKey(VK_DELETE);
+        });
+
+        steps.push_back(press(IDC_OK));
+    }
+    run(steps + Steps{check([] { EXPECT_EQ(paintedScore(), "172"); })});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scores, FullRunTest,
     ::testing::Values(FullRun{"AllFortyRightGive172", [](int) { return true; }, "172"},

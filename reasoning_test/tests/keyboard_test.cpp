@@ -113,6 +113,99 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogClose{"HelpByCloseBox", IDM_HELP, "HelpBox", CloseBox}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ClosedBox {
+    const char* name;
+    Step open;
+    int answer;
+};
+
+void PrintTo(const ClosedBox& row, std::ostream* out) { *out << row.name; }
+
+class FocusAfterBoxTest : public ProgramTest, public ::testing::WithParamInterface<ClosedBox> {};
+
+// When a box or dialog closes, its owner is activated and takes the focus itself, so
+// neither the arrow keys nor typing reach the control that had the focus before.
+TEST_P(FocusAfterBoxTest, TheMainWindowHasTheFocusAndTheControlsKeepTheirState)
+{
+    const ClosedBox& row = GetParam();
+    setResponder([&](const Box&) { return row.answer; });
+    run({startByMenu(), choose(1), row.open, check([] { EXPECT_EQ(GetFocus(), vantrelWindow()); }), key(VK_DOWN),
+         check([] { EXPECT_TRUE(checked(IDC_CHOICE1)); }), press(IDC_NEXT), typeAnswer("и"), row.open,
+         check([] { EXPECT_EQ(GetFocus(), vantrelWindow()); }), key('R'),
+         check([] { EXPECT_EQ(windowText(control(IDC_ANSWER)), "И"); })});
+    EXPECT_EQ(boxesShown().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FocusAfterBoxTest,
+    ::testing::Values(ClosedBox{"HelpClosedByEscape", key(VK_F1), PressEscape},
+                      ClosedBox{"AboutAuthorClosedByEnter", [] { chooseMenuItem(vantrelWindow(), IDM_ABOUTAUTHOR); },
+                                PressEnter},
+                      ClosedBox{"ExitQuestionCancelled", key('X', Alt), IDCANCEL}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MenuKeysTest : public ProgramTest {};
+
+TEST_F(MenuKeysTest, F10SelectsFileWithoutOpeningItAndDownOpensIt)
+{
+    run({key(VK_F10), check([] {
+             EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), 0);
+             EXPECT_EQ(openMenuIndex(vantrelWindow()), -1);
+         }),
+         key(VK_DOWN), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); })});
+}
+
+// Keys pressed faster than the program takes them wait for the menu, as in one queue.
+TEST_F(MenuKeysTest, KeysPressedBeforeTheMenuOpensReachIt)
+{
+    setResponder(replies({PressEscape}));
+    run({[] {
+             pressKey(VK_F10);
+             pressKey(VK_DOWN);
+         },
+         check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); }), key(VK_ESCAPE), key(VK_ESCAPE), [] {
+             pressKey('C', Alt);
+             pressKey(VK_DOWN);
+             pressKey(VK_RETURN);
+         }});
+    ASSERT_EQ(boxesShown().size(), 1u);
+    EXPECT_EQ(boxesShown()[0].templateName, "AboutAuthor");
+}
+
+TEST_F(MenuKeysTest, EscClosesTheDropDownFirstAndTheBarNext)
+{
+    run({key('A', Alt), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 0); }), key(VK_ESCAPE), check([] {
+             EXPECT_EQ(openMenuIndex(vantrelWindow()), -1);
+             EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), 0);
+         }),
+         key(VK_ESCAPE), check([] { EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), -1); })});
+}
+
+// Alt alone selects the bar, so the letter after it is the menu's mnemonic, not typing.
+TEST_F(MenuKeysTest, AltAloneSelectsTheBarAndALetterThenOpensItsMenu)
+{
+    run({startByMenu(), press(IDC_NEXT), typeAnswer("и"), key(VK_MENU),
+         check([] { EXPECT_EQ(selectedMenuBarIndex(vantrelWindow()), 0); }), key('A'), check([] {
+             EXPECT_EQ(openMenuIndex(vantrelWindow()), 0);
+             EXPECT_EQ(windowText(control(IDC_ANSWER)), "И");
+         })});
+}
+
+TEST_F(MenuKeysTest, NoAcceleratorRunsWhileADropDownIsOpen)
+{
+    run({key('C', Alt), key(VK_F1), check([] { EXPECT_EQ(openMenuIndex(vantrelWindow()), 1); })});
+    EXPECT_TRUE(boxesShown().empty());
+}
+
+// However the menu was left before, its drop-down opens with the first item chosen.
+TEST_F(MenuKeysTest, AltLetterOpensTheDropDownOnItsFirstItem)
+{
+    setResponder(replies({PressEscape, PressEscape}));
+    run({[] { chooseMenuItem(vantrelWindow(), IDM_ABOUTPROGRAM); }, key('C', Alt), key(VK_DOWN), key(VK_RETURN)});
+    ASSERT_EQ(boxesShown().size(), 2u);
+    EXPECT_EQ(boxesShown()[1].templateName, "AboutAuthor");
+}
+
 struct Typed {
     const char* name;
     const char* text;

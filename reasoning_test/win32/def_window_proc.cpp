@@ -3,6 +3,7 @@
 #include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/geometry.h"
+#include "win32/keyboard_input.h"
 #include "win32/menu.h"
 #include "win32/text_codec.h"
 #include "win32/user32.h"
@@ -96,7 +97,8 @@ LRESULT WINAPI DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM l
             PostMessageA(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_SYSKEYUP:
-        if (wParam == VK_F10)
+        // F10, or Alt pressed and let go alone, selects the menu bar.
+        if (wParam == VK_F10 || (wParam == VK_MENU && win32::currentKeyIsAltAlone()))
             SendMessageA(topLevel, WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;
     case WM_SYSCHAR:

@@ -21,15 +21,19 @@ namespace win32 {
 
 namespace {
 
-constexpr char CtrlA = 0x01;
 constexpr char CtrlC = 0x03;
 constexpr char CtrlV = 0x16;
 constexpr char CtrlX = 0x18;
+constexpr char CtrlZ = 0x1A;
+constexpr char Delete = 0x7F;
 
 // Keys that move the caret or delete go to the Qt widget; characters are inserted by the
 // control itself, so that its rules for case and width hold for typing and pasting alike.
+// Ctrl+Backspace deletes no word, as Qt's widgets do: the classic edit control has no such key.
 bool isEditingKey(WPARAM key)
 {
+    if (key == VK_BACK && GetKeyState(VK_CONTROL) < 0)
+        return false;
     switch (key) {
     case VK_LEFT:
     case VK_RIGHT:
@@ -101,6 +105,10 @@ public:
             if (!readOnly(window))
                 changing(window, [&] { cutSelection(); });
             return 0;
+        case WM_UNDO:
+            if (!readOnly(window))
+                changing(window, [&] { undo(); });
+            return TRUE;
         case EM_SETSEL:
             select(static_cast<int>(wParam), static_cast<int>(lParam));
             return 0;
@@ -123,6 +131,7 @@ protected:
     virtual void insert(const Window& window, const QString& text) = 0;
     virtual void copySelection() = 0;
     virtual void cutSelection() = 0;
+    virtual void undo() = 0;
     virtual void select(int start, int end) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
     virtual LRESULT dialogCode(const Window& window, const MSG* msg) const = 0;
@@ -130,12 +139,11 @@ protected:
     static bool readOnly(const Window& window) { return (window.style & ES_READONLY) != 0; }
 
 private:
+    // The classic edit control knows Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z, and no key that
+    // chooses all the text; it takes no control character, 0x7F (Ctrl+Backspace) included.
     void typed(Window& window, char character)
     {
         switch (character) {
-        case CtrlA:
-            select(0, -1);
-            return;
         case CtrlC:
             copySelection();
             return;
@@ -145,10 +153,13 @@ private:
         case CtrlX:
             SendMessageA(window.handle, WM_CUT, 0, 0);
             return;
+        case CtrlZ:
+            SendMessageA(window.handle, WM_UNDO, 0, 0);
+            return;
         default:
             break;
         }
-        if (static_cast<unsigned char>(character) < 0x20 || readOnly(window))
+        if (static_cast<unsigned char>(character) < 0x20 || character == Delete || readOnly(window))
             return;
         changing(window, [&] { insert(window, fromAnsi(std::string_view(&character, 1))); });
     }
@@ -220,6 +231,7 @@ protected:
 
     void copySelection() override { m_line->copy(); }
     void cutSelection() override { m_line->cut(); }
+    void undo() override { m_line->undo(); }
 
     void select(int start, int end) override
     {
@@ -307,6 +319,7 @@ protected:
 
     void copySelection() override { m_box->copy(); }
     void cutSelection() override { m_box->cut(); }
+    void undo() override { m_box->undo(); }
 
     void select(int start, int end) override
     {

@@ -1,6 +1,7 @@
 #include "win32/focus.h"
 
 #include "win32/controls.h"
+#include "win32/dialog.h"
 #include "win32/message_queue.h"
 #include "win32/surfaces.h"
 #include "win32/user32.h"
@@ -87,7 +88,13 @@ void returnFromModal(HWND owner, HWND previousFocus)
 {
     if (QWidget* next = activatedAfterModal(owner); next && next->isVisible())
         next->activateWindow();
-    if (IsWindow(previousFocus))
+    // The owner's activation decides where the focus goes: DefWindowProc's handling of
+    // WM_ACTIVATE focuses the window itself, a dialog's the control that last had the focus.
+    // While the owner is still disabled the focus goes back to where it was.
+    const Window* ownerWindow = findWindow(owner);
+    if (ownerWindow && IsWindowEnabled(owner) && !isDialogClass(*ownerWindow->windowClass))
+        SetFocus(owner);
+    else if (IsWindow(previousFocus))
         SetFocus(previousFocus);
     else if (owner)
         SetFocus(owner);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include <array>
 #include <utility>
@@ -47,6 +48,7 @@ struct KeyboardState {
     KeyInput input;
     MSG message{};
     int forwarding = 0;
+    int lastPressed = 0; // the virtual key of the last key press queued
 };
 
 KeyboardState g_keyboard;
@@ -84,6 +86,9 @@ void queueKey(HWND target, const QKeyEvent& event)
     const bool system = alt || virtualKey == VK_F10;
     const UINT message = release ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
     KeyInput input{modifierBits(event.modifiers()), release ? QString() : event.text()};
+    input.altAlone = release && virtualKey == VK_MENU && g_keyboard.lastPressed == VK_MENU;
+    if (!release)
+        g_keyboard.lastPressed = virtualKey;
     if (event.key() == Qt::Key_Backtab)
         input.modifiers |= keys::Shift;
     postToQueue(makeMessage(target, message, static_cast<WPARAM>(virtualKey),
@@ -147,6 +152,12 @@ public:
         if (type == QEvent::ShortcutOverride) {
             // Accepting the override keeps Qt's shortcuts from taking a key the program's
             // loop has to see first.
+            event->accept();
+            return true;
+        }
+        // A menu that is open or selected from the keyboard takes the keys in its own loop;
+        // those it does not handle reach no window, and no accelerator runs.
+        if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
             event->accept();
             return true;
         }
@@ -217,17 +228,21 @@ std::optional<QString> textOfKeyMessage(const MSG& msg)
 
 unsigned currentModifiers() { return g_keyboard.input.modifiers; }
 
-Qt::KeyboardModifiers currentKeyModifiers()
+bool currentKeyIsAltAlone() { return g_keyboard.input.altAlone; }
+
+Qt::KeyboardModifiers qtModifiersOf(unsigned bits)
 {
     Qt::KeyboardModifiers modifiers;
-    if (g_keyboard.input.modifiers & keys::Shift)
+    if (bits & keys::Shift)
         modifiers |= Qt::ShiftModifier;
-    if (g_keyboard.input.modifiers & keys::Control)
+    if (bits & keys::Control)
         modifiers |= Qt::ControlModifier;
-    if (g_keyboard.input.modifiers & keys::Alt)
+    if (bits & keys::Alt)
         modifiers |= Qt::AltModifier;
     return modifiers;
 }
+
+Qt::KeyboardModifiers currentKeyModifiers() { return qtModifiersOf(g_keyboard.input.modifiers); }
 
 ForwardedKeyScope::ForwardedKeyScope() { ++g_keyboard.forwarding; }
 ForwardedKeyScope::~ForwardedKeyScope() { --g_keyboard.forwarding; }

@@ -26,7 +26,10 @@ void setCurrentKeyInput(const KeyInput& input, const MSG& msg);
 // The text of the key message the loop took last, if it is this message.
 std::optional<QString> textOfKeyMessage(const MSG& msg);
 unsigned currentModifiers();
+// Whether the key message the loop took last lets go of an Alt pressed alone.
+bool currentKeyIsAltAlone();
 Qt::KeyboardModifiers currentKeyModifiers();
+Qt::KeyboardModifiers qtModifiersOf(unsigned modifiers);
 
 // While one lives, key events reach Qt widgets without being queued again: the control
 // is being handed a key that the program's loop already passed.

@@ -3,6 +3,7 @@
 #include "win32/appearance.h"
 #include "win32/geometry.h"
 #include "win32/handle_table.h"
+#include "win32/keyboard_input.h"
 #include "win32/message_queue.h"
 #include "win32/metrics.h"
 #include "win32/painting.h"
@@ -13,9 +14,13 @@
 #include "win32/window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -167,6 +172,71 @@ void destroyTree(HMENU handle)
             destroyTree(entry.popup);
 }
 
+// Selects the bar's first pop-up without opening it. Qt's menu bar has no call for this;
+// it comes to this state when Esc closes a pop-up that it opened, so it is led there. The
+// pop-up must have been shown first: closed before the window system has shown it, its
+// late activation leaves the application with no focus, and the bar unselected. The window
+// system shows it in a few events; a hundred are more than it ever takes.
+void selectFirstPopup(QMenuBar* bar)
+{
+    const QList<QAction*> actions = bar->actions();
+    const auto first = std::find_if(actions.begin(), actions.end(), [](QAction* action) { return action->menu(); });
+    if (bar->activeAction() || first == actions.end())
+        return;
+    bar->setActiveAction(*first);
+    const QWindow* popup = (*first)->menu()->windowHandle();
+    for (int events = 0; events < 100 && popup && !popup->isExposed(); ++events)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent((*first)->menu(), &escape);
+}
+
+QWidget* menuTakingKeys()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
+// The keys pressed while the program was on its way into the menu are the menu's: on the
+// platform the menu's loop reads them from the same queue. They go to it as Qt's key events
+// while it is open; those left when it has closed go back to the queue, in their order.
+void handQueuedKeysToMenu()
+{
+    const auto isKey = [](const MSG& msg) {
+        return msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_SYSKEYDOWN ||
+               msg.message == WM_SYSKEYUP;
+    };
+    std::vector<QueuedMessage> keys;
+    while (std::optional<QueuedMessage> queued = takeFromQueue(isKey, true))
+        keys.push_back(std::move(*queued));
+    for (const QueuedMessage& queued : keys) {
+        QWidget* menu = menuTakingKeys();
+        const std::optional<Qt::Key> key = qtKeyForVirtualKey(static_cast<int>(queued.msg.wParam));
+        if (!menu) {
+            postToQueue(queued.msg, queued.key);
+            continue;
+        }
+        if (!key || !queued.key)
+            continue;
+        const bool release = queued.msg.message == WM_KEYUP || queued.msg.message == WM_SYSKEYUP;
+        QKeyEvent event(release ? QEvent::KeyRelease : QEvent::KeyPress, *key, qtModifiersOf(queued.key->modifiers),
+                        queued.key->text);
+        QCoreApplication::sendEvent(menu, &event);
+    }
+}
+
+// A pop-up opened from the keyboard shows its first item chosen, so that ↓ goes to the second.
+void chooseFirstItem(QMenu* popup)
+{
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator() && action->isEnabled()) {
+            popup->setActiveAction(action);
+            return;
+        }
+}
+
 } // namespace
 
 void attachMenuBar(Window& window)
@@ -193,15 +263,22 @@ bool openMenuFromKeyboard(HWND handle, char mnemonic)
     const Menu* menu = window ? findMenu(window->menu) : nullptr;
     if (!menu || !window->menuBar)
         return false;
+    if (!mnemonic) {
+        selectFirstPopup(window->menuBar);
+        handQueuedKeysToMenu();
+        return true;
+    }
     const QList<QAction*> actions = window->menuBar->actions();
-    const QChar wanted = mnemonic ? fromAnsi(std::string_view(&mnemonic, 1)).at(0).toUpper() : QChar();
+    const QChar wanted = fromAnsi(std::string_view(&mnemonic, 1)).at(0).toUpper();
     for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(menu->entries.size()); ++i) {
         const MenuEntry& entry = menu->entries[static_cast<std::size_t>(i)];
-        if ((entry.flags & MF_SEPARATOR) || (mnemonic && mnemonicOf(entry.text) != wanted))
+        if ((entry.flags & MF_SEPARATOR) || mnemonicOf(entry.text) != wanted)
             continue;
-        if (entry.popup)
+        if (entry.popup) {
             window->menuBar->setActiveAction(actions.at(i));
-        else
+            chooseFirstItem(actions.at(i)->menu());
+            handQueuedKeysToMenu();
+        } else
             actions.at(i)->trigger();
         return true;
     }

@@ -12,7 +12,8 @@ void attachMenuBar(Window& window);
 void detachMenuBar(Window& window);
 
 // Opens the pop-up of the window's menu bar whose mnemonic is the character (Alt with a
-// letter), or the first one for 0 (F10); false when none matches.
+// letter), or for 0 (F10, Alt alone) selects the first without opening it; false when
+// none matches.
 bool openMenuFromKeyboard(HWND window, char mnemonic);
 
 void resetMenus();

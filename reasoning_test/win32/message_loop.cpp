@@ -83,6 +83,19 @@ char characterForVirtualKey(WPARAM virtualKey, bool shift)
     return '\0';
 }
 
+// The characters that TranslateMessage makes of a key press. The window system gives
+// Delete the text 0x7F, but the platform's keyboard layouts make no character of it.
+std::string charactersOfKey(const MSG& msg)
+{
+    if (msg.wParam == VK_DELETE)
+        return {};
+    if (const std::optional<QString> text = textOfKeyMessage(msg))
+        return toAnsi(*text);
+    if (const char derived = characterForVirtualKey(msg.wParam, GetKeyState(VK_SHIFT) < 0))
+        return std::string(1, derived);
+    return {};
+}
+
 } // namespace
 
 void processQtEvents()
@@ -189,11 +202,7 @@ BOOL WINAPI TranslateMessage(const MSG* msg)
         return FALSE;
     if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP)
         return TRUE;
-    std::string characters;
-    if (const std::optional<QString> text = win32::textOfKeyMessage(*msg))
-        characters = win32::toAnsi(*text);
-    else if (const char derived = win32::characterForVirtualKey(msg->wParam, GetKeyState(VK_SHIFT) < 0))
-        characters = std::string(1, derived);
+    const std::string characters = win32::charactersOfKey(*msg);
     const UINT charMessage = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     if (msg->message == WM_SYSKEYDOWN && !(msg->lParam & (LPARAM{1} << 29)))
         return TRUE;

@@ -18,6 +18,7 @@ namespace win32 {
 struct KeyInput {
     unsigned modifiers = 0;
     QString text;
+    bool altAlone = false; // the release of an Alt that was pressed with no other key
 };
 
 struct QueuedMessage {

@@ -105,6 +105,8 @@ std::pair<int, QString> keyAndText(int virtualKey, unsigned modifiers)
         text = QStringLiteral("\t");
     else if (virtualKey == VK_BACK)
         text = QChar(0x08);
+    else if (virtualKey == VK_DELETE)
+        text = QChar(0x7F); // as the X keyboard gives it
     const bool backTab = virtualKey == VK_TAB && (modifiers & Shift);
     return {backTab ? Qt::Key_Backtab : key, text};
 }
@@ -235,6 +237,14 @@ int openMenuIndex(HWND window)
         if (actions.at(i)->menu() == popup)
             return static_cast<int>(i);
     return -1;
+}
+
+int selectedMenuBarIndex(HWND window)
+{
+    const Window* found = findWindow(window);
+    if (!found || !found->menuBar || !found->menuBar->activeAction())
+        return -1;
+    return static_cast<int>(found->menuBar->actions().indexOf(found->menuBar->activeAction()));
 }
 
 void closeMenus()

@@ -134,6 +134,8 @@ bool chooseMenuItem(HWND window, UINT id);
 
 // The index of the menu bar's pop-up that is open, or -1; closes it with closeMenus().
 int openMenuIndex(HWND window);
+// The index of the menu bar's pop-up that is selected, open or not, or -1.
+int selectedMenuBarIndex(HWND window);
 void closeMenus();
 
 // --- Activation -----------------------------------------------------------------------

@@ -71,16 +71,8 @@ window_kind() {
   echo box
 }
 
-row() {
-  printf '%s\t%s\t%s\n' "$step_name" "$1" "$2" >>"$side_dir/record.tsv"
-}
-
-# Records the state after the step just taken, and its screenshot.
-record() {
-  step_name=$1
-  step_number=$((step_number + 1))
-  sleep 0.5 # lets both programs finish painting
-  import -window root "$side_dir/$(printf '%02d' "$step_number")_$step_name.png"
+# The state's rows (item TAB value), read once.
+state_rows() {
   local window kind kinds=() focus main_x main_y main_w main_h x y w h
   read -r main_x main_y main_w main_h < <(window_geometry "$main_window")
   focus=$(printf '0x%x' "$(xdotool getwindowfocus)")
@@ -91,11 +83,27 @@ record() {
     kinds+=("$kind")
     [ "$window" = "$focus" ] && focus_kind=$kind
     read -r x y w h < <(window_geometry "$window")
-    row "$kind title" "\"$(window_title "$window")\""
-    row "$kind size" "${w}x${h}"
-    [ "$kind" = main ] || row "$kind at" "$(printf '%+d%+d' $((x - main_x)) $((y - main_y)))"
-    [ "$kind" = menu ] || row "$kind frame" "$(frame_extents "$window")"
+    printf '%s\t%s\n' "$kind title" "\"$(window_title "$window")\""
+    printf '%s\t%s\n' "$kind size" "${w}x${h}"
+    [ "$kind" = main ] || printf '%s\t%s\n' "$kind at" "$(printf '%+d%+d' $((x - main_x)) $((y - main_y)))"
+    [ "$kind" = menu ] || printf '%s\t%s\n' "$kind frame" "$(frame_extents "$window")"
   done
-  row windows "${kinds[*]}"
-  row focus "$focus_kind"
+  printf '%s\t%s\n' windows "${kinds[*]}"
+  printf '%s\t%s\n' focus "$focus_kind"
+}
+
+# True once two reads of the state agree: the window manager has framed and placed what
+# the step showed, and the focus has settled.
+state_settled() {
+  settled_rows=$(state_rows)
+  [ "$settled_rows" = "$(state_rows)" ]
+}
+
+# Records the state after the step just taken, and its screenshot.
+record() {
+  step_name=$1
+  step_number=$((step_number + 1))
+  wait_until state_settled
+  import -window root "$side_dir/$(printf '%02d' "$step_number")_$step_name.png"
+  sed "s/^/$step_name\t/" <<<"$settled_rows" >>"$side_dir/record.tsv"
 }

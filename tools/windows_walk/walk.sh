@@ -19,6 +19,10 @@ export WINEPREFIX=$out/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msht
 # The Russian locale makes Wine's ANSI code page 1251, the program's own.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
+# Tells whether a program holds the keyboard's grab, as an open Qt menu does.
+keyboard_grabbed=$out/keyboard_grabbed
+cc -O2 -o "$keyboard_grabbed" "$here/keyboard_grabbed.c" -lxcb
+
 . "$here/x_session.sh"
 . "$here/record.sh"
 . "$here/steps.sh"

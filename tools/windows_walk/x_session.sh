@@ -2,8 +2,11 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/../x_display.sh"
 
+# Wine reads the keyboard's layouts when it starts; with the Russian one among them, Alt with
+# a Cyrillic letter gives the character that the program's menus take as a mnemonic.
 start_x_session() {
   start_x_display
+  setxkbmap -layout us,ru
   start_window_manager
 }
 
@@ -13,34 +16,38 @@ stop_x_session() {
   stop_x_display
 }
 
-# Runs COMMAND... until it succeeds, for at most ten seconds. A step that never comes
-# about is recorded as a row of the step being taken, so that the walk goes on and the
-# table shows where the builds parted; once a side has parted, it waits a second at most.
+# Runs COMMAND... until it succeeds, for at most a minute, which a slow machine under load
+# needs for a window to be mapped and managed. A step that never comes about ends the
+# side's walk, recorded as a row of the step being taken with a screenshot, and the walk fails.
 wait_until() {
-  local tries=100
-  [ -n "${parted:-}" ] && tries=10
+  local deadline=$((SECONDS + 60))
   until "$@" >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then
-      parted=yes
+    if [ "$SECONDS" -ge "$deadline" ]; then
       echo "$side_dir: timed out waiting for: $*" >&2
       printf '%s\t%s\t%s\n' "${step_name:-launch}" "then timed out on" "$*" >>"$side_dir/record.tsv"
-      return 0
+      import -window root "$side_dir/timed_out.png"
+      exit 1
     fi
     sleep 0.1
   done
 }
 
-# The program leaves by Alt+X on the result screen; one that does not is ended.
-finish_program() {
-  local tries=100
-  while kill -0 "$program_pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+# Runs COMMAND... until it succeeds, for at most SECONDS; false when it never did.
+succeeds_within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
     sleep 0.1
-    tries=$((tries - 1))
   done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    echo "$side: the program did not end on Alt+X" >&2
-    kill "$program_pid" 2>/dev/null || true
-  fi
+}
+
+program_ended() {
+  ! kill -0 "$program_pid" 2>/dev/null
+}
+
+# The program leaves by Alt+X on the result screen; one that does not fails the walk.
+finish_program() {
+  wait_until program_ended
   wait "$program_pid" 2>/dev/null || true
 }

@@ -144,6 +144,40 @@ TEST_F(Edits, CaretKeysAndBackspaceEditTheText)
     EXPECT_EQ(GetWindowTextLengthA(answer), 3);
 }
 
+TEST_F(Edits, DeleteRemovesTheCharacterAfterTheCaretAndTypesNothing)
+{
+    const HWND answer = field(ES_UPPERCASE, 180);
+    win32::test::typeText("339");
+    win32::test::pressKey(VK_HOME);
+    win32::test::pressKey(VK_DELETE);
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "39");
+}
+
+// The control keys of the classic edit control, each from a field holding "39".
+TEST_F(Edits, ControlKeysAreThoseOfTheClassicEditControl)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> keys;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Ctrl+Z takes back the paste", [] { win32::test::pasteText("5"); win32::test::pressKey('Z', win32::test::Control); }, "39"},
+        {"Ctrl+Backspace deletes no word", [] { win32::test::pressKey(VK_BACK, win32::test::Control); }, "39"},
+        {"Ctrl+A chooses nothing", [] { win32::test::pressKey('A', win32::test::Control); win32::test::typeText("5"); }, "395"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HWND answer = field(ES_AUTOHSCROLL, 180);
+        SetWindowTextA(answer, "39");
+        row.keys();
+        win32::test::runUntilIdle();
+        EXPECT_EQ(text(answer), row.expected);
+        DestroyWindow(answer);
+    }
+}
+
 TEST_F(Edits, AReadOnlyMultiLineBoxWrapsScrollsAndTakesNoTyping)
 {
     const HWND help = field(ES_MULTILINE | ES_READONLY | WS_VSCROLL, 200);

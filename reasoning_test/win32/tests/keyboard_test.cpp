@@ -163,31 +163,36 @@ TEST_F(Keyboard, AnAcceleratorWantsExactlyItsModifiers)
     }
 }
 
-TEST_F(Keyboard, AltWithAMnemonicAndF10OpenTheMenus)
+// F10 comes last: it leaves the bar selected.
+TEST_F(Keyboard, AltWithAMnemonicOpensItsMenuAndF10SelectsTheFirst)
 {
     struct Row {
         const char* name;
         int key;
         unsigned modifiers;
         int menu;
+        int selected;
     };
     const Row rows[] = {
-        {u8"Alt+Ф opens Файл"_ansi, 'A', Alt, 0},
-        {u8"Alt+С opens Справка"_ansi, 'C', Alt, 1},
-        {"F10 opens the first menu", VK_F10, 0, 0},
-        {u8"Alt+Ж matches no menu"_ansi, VK_OEM_1, Alt, -1},
+        {u8"Alt+Ф opens Файл"_ansi, 'A', Alt, 0, 0},
+        {u8"Alt+С opens Справка"_ansi, 'C', Alt, 1, 1},
+        {u8"Alt+Ж matches no menu"_ansi, VK_OEM_1, Alt, -1, -1},
+        {"F10 selects the first menu and opens none", VK_F10, 0, -1, 0},
     };
     const HWND field = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 190, 80, 20, 273);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SetFocus(field);
         int open = -2;
+        int selected = -2;
         runProgramLoop(main, nullptr, {[&] { pressKey(row.key, row.modifiers); },
                                        [&] {
                                            open = win32::test::openMenuIndex(main);
+                                           selected = win32::test::selectedMenuBarIndex(main);
                                            win32::test::closeMenus();
                                        }});
         EXPECT_EQ(open, row.menu);
+        EXPECT_EQ(selected, row.selected);
     }
 }
 

@@ -116,7 +116,9 @@ TEST_F(MessageBoxes, ABoxWithoutAResponderIsClosedAndCounted)
     EXPECT_EQ(win32::test::boxesShown().front().icon, MB_ICONERROR);
 }
 
-TEST_F(MessageBoxes, FocusReturnsToWhereItWas)
+// The owner, activated again, takes the focus itself (DefWindowProc on WM_ACTIVATE), not
+// the control that had it before the box.
+TEST_F(MessageBoxes, TheOwnerTakesTheFocusWhenTheBoxCloses)
 {
     const HWND owner = createTopLevel();
     const HWND field = createChild(owner, "edit", "", WS_VISIBLE | WS_BORDER, 10, 10, 100, 20, 273);
@@ -124,7 +126,7 @@ TEST_F(MessageBoxes, FocusReturnsToWhereItWas)
     SetFocus(field);
     win32::test::setResponder([](const Box&) { return IDOK; });
     MessageBoxA(owner, u8"Текст"_ansi, "", MB_OK);
-    EXPECT_EQ(GetFocus(), field);
+    EXPECT_EQ(GetFocus(), owner);
 }
 
 TEST_F(MessageBoxes, ABoxIsCentredOnTheScreenNotOverItsOwner)
