@@ -209,7 +209,7 @@ void handQueuedKeysToMenu()
                msg.message == WM_SYSKEYUP;
     };
     std::vector<QueuedMessage> keys;
-    while (std::optional<QueuedMessage> queued = takeFromQueue(isKey, true))
+    while (std::optional<QueuedMessage> queued = takeFromQueue(isKey))
         keys.push_back(std::move(*queued));
     for (const QueuedMessage& queued : keys) {
         QWidget* menu = menuTakingKeys();

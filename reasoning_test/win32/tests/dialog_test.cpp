@@ -131,13 +131,15 @@ TEST_F(Dialogs, TheHelpTextCanBeScrolledButNotEdited)
     EXPECT_EQ(text, u8"Текст помощи."_ansi);
 }
 
-TEST_F(Dialogs, FocusReturnsToWhereItWas)
+// As DefWindowProc does when the owner is activated again: the focus is the owner's, not
+// the control's that had it before the dialog.
+TEST_F(Dialogs, TheOwnerTakesTheFocusWhenTheDialogEnds)
 {
     const HWND field = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER, 10, 10, 100, 20, 273);
     SetFocus(field);
     win32::test::setResponder([](const Box&) { return IDOK; });
     EXPECT_EQ(DialogBoxParamA(instance(), "AboutAuthor", main, aboutProc, 0), 1);
-    EXPECT_EQ(GetFocus(), field);
+    EXPECT_EQ(GetFocus(), main);
 }
 
 TEST_F(Dialogs, TicksReachTheOwnerWhileADialogIsOpen)
