@@ -4,6 +4,7 @@
 #include "task_bank.h"
 
 #include <ostream>
+#include <string>
 
 using namespace std::chrono_literals;
 using namespace win32::test;
@@ -82,7 +83,10 @@ TEST_F(MendedAnswersTest, ATypedAnswerMendedWithDeleteCountsAsTheFieldShowsIt)
                 return;
             }
             click(control(IDC_ANSWER));
-            typeText(("3" + answerKey(task)).c_str());
+            // Built by appending: GCC 12 at -O3 warns (-Wrestrict) on "literal" + string.
+            std::string typed = "3";
+            typed += answerKey(task);
+            typeText(typed.c_str());
             pressKey(VK_HOME);
             pressKey(VK_DELETE);
         });
