@@ -1,6 +1,7 @@
 // The "edit" class: a single-line field (capitals with ES_UPPERCASE; without
 // ES_AUTOHSCROLL no more text than its width shows) and a multi-line box that wraps at
-// word boundaries (read-only with ES_READONLY, scroll bar with WS_VSCROLL).
+// word boundaries (read-only with ES_READONLY, scroll bar with WS_VSCROLL). Both open the
+// classic control's context menu on a right click.
 
 #include "win32/controls.h"
 #include "win32/edit_menu.h"
