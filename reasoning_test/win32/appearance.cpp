@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
@@ -63,6 +64,24 @@ QFont interfaceFont()
     return font;
 }
 
+// Fusion as the platform's boxes and dialogs have it. Qt's message box puts its buttons at
+// the right and its platform theme gives standard buttons icons; the platform centres a
+// message box's buttons and draws no icon on them.
+class SystemStyle : public QProxyStyle {
+public:
+    SystemStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MessageBox_CenterButtons)
+            return 1;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 QFont independentOfDesktop(QFont font)
@@ -103,7 +122,7 @@ void applySystemLook()
 {
     // Qt takes the style that the desktop's theme or QT_STYLE_OVERRIDE names; the
     // controls are drawn as they were designed in Fusion.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new SystemStyle);
     QApplication::setPalette(systemPalette());
     QApplication::setFont(messageFont());
     QToolTip::setPalette(systemPalette());

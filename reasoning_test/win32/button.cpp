@@ -240,6 +240,10 @@ std::unique_ptr<Control> createButton(Window& window)
     else
         button = new PlatformPushButton(host);
     button->setCheckable(!isPushButton(window.style));
+    // Qt makes a focused push button the default one by itself only inside a QDialog and on
+    // its own focus events; the dialog manager moves the default here, so Qt's is kept off.
+    if (auto* push = qobject_cast<QPushButton*>(button))
+        push->setAutoDefault(false);
     if (auto* radio = qobject_cast<QRadioButton*>(button))
         radio->setAutoExclusive(false);
     return std::make_unique<Button>(window, button);

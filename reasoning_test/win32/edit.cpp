@@ -1,14 +1,18 @@
 // The "edit" class: a single-line field (capitals with ES_UPPERCASE; without
 // ES_AUTOHSCROLL no more text than its width shows) and a multi-line box that wraps at
-// word boundaries (read-only with ES_READONLY, scroll bar with WS_VSCROLL).
+// word boundaries (read-only with ES_READONLY, scroll bar with WS_VSCROLL). Both open the
+// classic control's context menu on a right click.
 
 #include "win32/controls.h"
+#include "win32/edit_menu.h"
 #include "win32/gdi_objects.h"
+#include "win32/message_queue.h"
 #include "win32/text_codec.h"
 #include "win32/user32.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -109,6 +113,15 @@ public:
             if (!readOnly(window))
                 changing(window, [&] { undo(); });
             return TRUE;
+        case WM_CLEAR:
+            if (!readOnly(window))
+                changing(window, [&] { deleteSelection(); });
+            return 0;
+        case WM_CONTEXTMENU:
+            SetFocus(window.handle);
+            openEditMenu(widget(), window.handle,
+                         QPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))), menuState(window));
+            return 0;
         case EM_SETSEL:
             select(static_cast<int>(wParam), static_cast<int>(lParam));
             return 0;
@@ -127,11 +140,31 @@ public:
     }
 
 protected:
+    // Qt's own context menu has Qt's items and edits the widget behind the control's back;
+    // a right click sends the control WM_CONTEXTMENU instead, as the platform does, and the
+    // control opens its own menu.
+    void offerContextMenu(HWND handle)
+    {
+        QWidget* field = widget();
+        auto* scrollArea = qobject_cast<QAbstractScrollArea*>(field);
+        // A scroll area tells the point of the click in its viewport's coordinates.
+        QWidget* origin = scrollArea ? scrollArea->viewport() : field;
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(field, &QWidget::customContextMenuRequested, field, [handle, origin](const QPoint& position) {
+            const QPoint global = origin->mapToGlobal(position);
+            postToQueue(makeMessage(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle),
+                                    MAKELPARAM(static_cast<WORD>(global.x()), static_cast<WORD>(global.y()))));
+        });
+    }
+
     virtual QString text() const = 0;
     virtual void insert(const Window& window, const QString& text) = 0;
     virtual void copySelection() = 0;
     virtual void cutSelection() = 0;
     virtual void undo() = 0;
+    virtual void deleteSelection() = 0;
+    // What the context menu offers: the undo, selection and emptiness of the text.
+    virtual EditMenuState selectionState() const = 0;
     virtual void select(int start, int end) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
     virtual LRESULT dialogCode(const Window& window, const MSG* msg) const = 0;
@@ -139,6 +172,14 @@ protected:
     static bool readOnly(const Window& window) { return (window.style & ES_READONLY) != 0; }
 
 private:
+    EditMenuState menuState(const Window& window) const
+    {
+        EditMenuState state = selectionState();
+        state.readOnly = readOnly(window);
+        state.password = (window.style & ES_PASSWORD) != 0;
+        return state;
+    }
+
     // The classic edit control knows Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z, and no key that
     // chooses all the text; it takes no control character, 0x7F (Ctrl+Backspace) included.
     void typed(Window& window, char character)
@@ -196,7 +237,7 @@ public:
             m_line->setStyleSheet(borderedFieldSheet());
         // Characters come only as WM_CHAR through the program's loop, never from an input method.
         m_line->setAttribute(Qt::WA_InputMethodEnabled, false);
-        m_line->setContextMenuPolicy(Qt::NoContextMenu);
+        offerContextMenu(window.handle);
         m_line->setDragEnabled(false);
         m_line->setAcceptDrops(false);
         m_line->setReadOnly(readOnly(window));
@@ -232,6 +273,22 @@ protected:
     void copySelection() override { m_line->copy(); }
     void cutSelection() override { m_line->cut(); }
     void undo() override { m_line->undo(); }
+
+    void deleteSelection() override
+    {
+        if (m_line->hasSelectedText())
+            m_line->del();
+    }
+
+    EditMenuState selectionState() const override
+    {
+        EditMenuState state;
+        state.canUndo = m_line->isUndoAvailable();
+        state.hasSelection = m_line->hasSelectedText();
+        state.allSelected = m_line->selectedText().size() == m_line->text().size();
+        state.empty = m_line->text().isEmpty();
+        return state;
+    }
 
     void select(int start, int end) override
     {
@@ -285,7 +342,7 @@ public:
         m_box->setFrameShape((window.style & WS_BORDER) || (window.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel
                                                                                                 : QFrame::NoFrame);
         m_box->setAttribute(Qt::WA_InputMethodEnabled, false);
-        m_box->setContextMenuPolicy(Qt::NoContextMenu);
+        offerContextMenu(window.handle);
         m_box->setAcceptDrops(false);
         m_box->setReadOnly(readOnly(window));
         m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
@@ -320,6 +377,24 @@ protected:
     void copySelection() override { m_box->copy(); }
     void cutSelection() override { m_box->cut(); }
     void undo() override { m_box->undo(); }
+
+    void deleteSelection() override
+    {
+        QTextCursor cursor = m_box->textCursor();
+        cursor.removeSelectedText();
+        m_box->setTextCursor(cursor);
+    }
+
+    EditMenuState selectionState() const override
+    {
+        const QTextCursor cursor = m_box->textCursor();
+        EditMenuState state;
+        state.canUndo = m_box->document()->isUndoAvailable();
+        state.hasSelection = cursor.hasSelection();
+        state.empty = m_box->document()->isEmpty();
+        state.allSelected = cursor.selectionStart() == 0 && cursor.selectionEnd() == m_box->document()->characterCount() - 1;
+        return state;
+    }
 
     void select(int start, int end) override
     {

@@ -9,6 +9,7 @@
 #include "win32/user32.h"
 #include "win32/window.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -80,8 +81,57 @@ HWND checkedRadioOfGroup(HWND target)
     return target;
 }
 
-void focusControl(HWND control)
+bool isPushButton(HWND control)
 {
+    return (dialogCode(control, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+// The button each window without a default id of its own (DM_GETDEFID) had as its default
+// before the focus moved the default border away from it.
+std::map<HWND, HWND>& formerDefaults()
+{
+    static std::map<HWND, HWND> buttons;
+    return buttons;
+}
+
+bool isChildOf(HWND dialog, HWND control) { return IsWindow(control) && GetParent(control) == dialog; }
+
+HWND defaultButtonOf(HWND dialog)
+{
+    const LRESULT defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    if (HIWORD(static_cast<UINT_PTR>(defaultId)) == DC_HASDEFID)
+        return GetDlgItem(dialog, LOWORD(static_cast<UINT_PTR>(defaultId)));
+    const auto former = formerDefaults().find(dialog);
+    return former != formerDefaults().end() && isChildOf(dialog, former->second) ? former->second : nullptr;
+}
+
+void takeDefaultBorderFrom(HWND dialog, HWND button)
+{
+    if (HWND& former = formerDefaults()[dialog]; !isChildOf(dialog, former))
+        former = button;
+    SendMessageA(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+}
+
+// The dialog manager lets the default border follow the focus: a push button that takes
+// the focus shows as the default one, and once the focus is on another kind of control,
+// the default button is the window's own again.
+void moveDefaultBorder(HWND dialog, HWND focus)
+{
+    const Window* window = win32::findWindow(dialog);
+    if (!window)
+        return;
+    const HWND shown = isPushButton(focus) ? focus : defaultButtonOf(dialog);
+    const std::vector<HWND> children = window->children;
+    for (HWND child : children)
+        if (child != shown && (dialogCode(child, nullptr) & DLGC_DEFPUSHBUTTON))
+            takeDefaultBorderFrom(dialog, child);
+    if (shown && (dialogCode(shown, nullptr) & DLGC_UNDEFPUSHBUTTON))
+        SendMessageA(shown, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void focusControl(HWND dialog, HWND control)
+{
+    moveDefaultBorder(dialog, control);
     win32::showFocusCues(control);
     SetFocus(control);
     if (dialogCode(control, nullptr) & DLGC_HASSETSEL)
@@ -97,7 +147,7 @@ void sendCommand(HWND dialog, int id)
 // Enter: a push button with the focus gives its own id, anything else the default id.
 void pressEnter(HWND dialog, HWND focus)
 {
-    if (focus && (dialogCode(focus, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
+    if (focus && isPushButton(focus)) {
         if (IsWindowEnabled(focus))
             sendCommand(dialog, GetDlgCtrlID(focus));
         return;
@@ -114,7 +164,7 @@ bool moveInGroup(HWND dialog, HWND focus, bool previous)
     const HWND next = GetNextDlgGroupItem(dialog, focus, previous ? TRUE : FALSE);
     if (!next || next == focus)
         return true;
-    focusControl(next);
+    focusControl(dialog, next);
     if (isAutoRadio(next))
         SendMessageA(next, BM_CLICK, 0, 0);
     return true;
@@ -138,7 +188,7 @@ bool pressMnemonic(HWND dialog, char character)
             SetFocus(child);
             SendMessageA(child, BM_CLICK, 0, 0);
         } else if (const HWND next = GetNextDlgTabItem(dialog, child, FALSE)) {
-            focusControl(next);
+            focusControl(dialog, next);
         }
         return true;
     }
@@ -156,7 +206,7 @@ bool handleKeyDown(HWND dialog, const MSG& msg)
         if (code & DLGC_WANTTAB)
             return false;
         if (const HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE))
-            focusControl(checkedRadioOfGroup(next));
+            focusControl(dialog, checkedRadioOfGroup(next));
         return true;
     case VK_LEFT:
     case VK_UP:

@@ -139,11 +139,11 @@ QAction* findMenuAction(const QList<QAction*>& actions, UINT id)
 
 int g_mouseTime = 0;
 
-void sendMouse(QWindow* window, QPointF local, QEvent::Type type)
+void sendMouse(QWindow* window, QPointF local, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    qt_handleMouseEvent(window, local, window->mapToGlobal(local.toPoint()), held, Qt::LeftButton, type,
-                        Qt::NoModifier, ++g_mouseTime);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    qt_handleMouseEvent(window, local, window->mapToGlobal(local.toPoint()), held, button, type, Qt::NoModifier,
+                        ++g_mouseTime);
 }
 
 // A window manager that focuses on click: the window clicked becomes active, unless it
@@ -153,6 +153,18 @@ void activateOnClick(QWidget* topLevel)
     if (topLevel->windowHandle() && !(topLevel->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus) &&
         !topLevel->isActiveWindow())
         topLevel->activateWindow();
+}
+
+void clickWith(QWidget* widget, QPoint position, Qt::MouseButton button)
+{
+    QWidget* topLevel = widget ? widget->window() : nullptr;
+    QWindow* window = topLevel ? topLevel->windowHandle() : nullptr;
+    if (!window || !widget->isVisible())
+        return;
+    const QPointF local = widget->mapTo(topLevel, position);
+    activateOnClick(topLevel);
+    sendMouse(window, local, QEvent::MouseButtonPress, button);
+    sendMouse(window, local, QEvent::MouseButtonRelease, button);
 }
 
 } // namespace
@@ -184,23 +196,20 @@ void pasteText(const char* text)
     pressKey('V', Control);
 }
 
-void clickAt(QWidget* widget, QPoint position)
-{
-    QWidget* topLevel = widget ? widget->window() : nullptr;
-    QWindow* window = topLevel ? topLevel->windowHandle() : nullptr;
-    if (!window || !widget->isVisible())
-        return;
-    const QPointF local = widget->mapTo(topLevel, position);
-    activateOnClick(topLevel);
-    sendMouse(window, local, QEvent::MouseButtonPress);
-    sendMouse(window, local, QEvent::MouseButtonRelease);
-}
+void clickAt(QWidget* widget, QPoint position) { clickWith(widget, position, Qt::LeftButton); }
 
 void click(HWND window)
 {
     QWidget* widget = widgetOf(window);
     if (widget)
         clickAt(widget, widget->rect().center());
+}
+
+void rightClick(HWND window)
+{
+    QWidget* widget = widgetOf(window);
+    if (widget)
+        clickWith(widget, widget->rect().center(), Qt::RightButton);
 }
 
 bool clickMenuBarItem(HWND window, int index)

@@ -126,6 +126,8 @@ void pasteText(const char* text);
 void click(HWND window);
 // The same click on a widget of a window, at a point of the widget.
 void clickAt(QWidget* widget, QPoint position);
+// A right click in the middle of a window.
+void rightClick(HWND window);
 // A click on the menu bar's pop-up at this index ("Файл" is 0), as a mouse opens it.
 bool clickMenuBarItem(HWND window, int index);
 

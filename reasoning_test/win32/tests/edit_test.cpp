@@ -3,13 +3,17 @@
 
 #include "win32/text_codec.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
 using win32::test::operator""_ansi;
+using namespace Qt::Literals::StringLiterals;
 
 namespace layer_test {
 namespace {
@@ -34,6 +38,43 @@ protected:
         char buffer[1000] = {};
         SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
         return buffer;
+    }
+
+    // Opens the field's context menu with a right click and lists its items as
+    // "Item" when enabled, "(Item)" when not, and "-" for a separator.
+    static QStringList contextMenu(HWND window)
+    {
+        win32::test::rightClick(window);
+        win32::test::runUntilIdle();
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList items;
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>())
+            items << (action->isSeparator() ? QStringLiteral("-")
+                      : action->isEnabled() ? action->text()
+                                            : QLatin1Char('(') + action->text() + QLatin1Char(')'));
+        return items;
+    }
+
+    // Highlights the item of the open context menu and presses Enter, as the keyboard chooses it.
+    static void choose(const QString& item)
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == item)
+                menu->setActiveAction(action);
+        ASSERT_NE(menu->activeAction(), nullptr) << item.toStdString();
+        win32::test::pressKey(VK_RETURN);
+        win32::test::runUntilIdle();
+    }
+
+    std::size_t changes() const
+    {
+        std::size_t count = 0;
+        for (const Received& command : received(WM_COMMAND))
+            if (HIWORD(command.wParam) == EN_CHANGE)
+                ++count;
+        return count;
     }
 
     HWND main = nullptr;
@@ -176,6 +217,109 @@ TEST_F(Edits, ControlKeysAreThoseOfTheClassicEditControl)
         EXPECT_EQ(text(answer), row.expected);
         DestroyWindow(answer);
     }
+}
+
+// The classic edit control's menu, each item enabled as the state of the field allows.
+TEST_F(Edits, ARightClickOpensTheEditMenuWithItsItemsEnabledAsTheFieldAllows)
+{
+    struct Row {
+        const char* name;
+        DWORD style;
+        std::function<void(HWND)> prepare;
+        const char* clipboard;
+        QStringList items;
+    };
+    const Row rows[] = {
+        {"an empty field, the focus elsewhere", 0, [this](HWND) { SetFocus(main); }, "",
+         {u"(Отменить)"_s, u"-"_s, u"(Вырезать)"_s, u"(Копировать)"_s, u"(Вставить)"_s, u"(Удалить)"_s, u"-"_s, u"(Выделить все)"_s}},
+        {"typed text, nothing chosen, text to paste", 0, [](HWND) { win32::test::typeText("39"); }, "5",
+         {u"Отменить"_s, u"-"_s, u"(Вырезать)"_s, u"(Копировать)"_s, u"Вставить"_s, u"(Удалить)"_s, u"-"_s, u"Выделить все"_s}},
+        {"all of it chosen", 0,
+         [](HWND field) { SetWindowTextA(field, "39"); SendMessageA(field, EM_SETSEL, 0, -1); }, "",
+         {u"(Отменить)"_s, u"-"_s, u"Вырезать"_s, u"Копировать"_s, u"(Вставить)"_s, u"Удалить"_s, u"-"_s, u"(Выделить все)"_s}},
+        {"read-only, part chosen", ES_READONLY,
+         [](HWND field) { SetWindowTextA(field, "39"); SendMessageA(field, EM_SETSEL, 0, 1); }, "5",
+         {u"(Отменить)"_s, u"-"_s, u"(Вырезать)"_s, u"Копировать"_s, u"(Вставить)"_s, u"(Удалить)"_s, u"-"_s, u"Выделить все"_s}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HWND answer = field(ES_AUTOHSCROLL | row.style, 180);
+        row.prepare(answer);
+        win32::test::runUntilIdle();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+        EXPECT_EQ(contextMenu(answer), row.items);
+        EXPECT_EQ(GetFocus(), answer);
+        win32::test::closeMenus();
+        DestroyWindow(answer);
+    }
+}
+
+// Each item does what its key does, through the same rules and with the same EN_CHANGE.
+TEST_F(Edits, TheEditMenuItemsChangeTheFieldAsTheirKeysDo)
+{
+    struct Row {
+        const char* name;
+        int selectionStart;
+        int selectionEnd;
+        QString clipboard;
+        QString item;
+        const char* text;
+        QString clipboardAfter;
+        std::size_t changes;
+    };
+    const Row rows[] = {
+        {"cut", 0, 1, "", u"Вырезать"_s, "39", "3", 1},
+        {"copy", 0, 2, "", u"Копировать"_s, "339", "33", 0},
+        {"paste", 3, 3, "5", u"Вставить"_s, "3395", "5", 1},
+        {"paste without a Windows-1251 form", 3, 3, u"ą"_s, u"Вставить"_s, "339?", u"ą"_s, 1},
+        {"delete", 1, 2, "5", u"Удалить"_s, "39", "5", 1},
+        {"select all", 1, 1, "5", u"Выделить все"_s, "339", "5", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HWND answer = field(ES_AUTOHSCROLL, 180);
+        SetWindowTextA(answer, "339");
+        SendMessageA(answer, EM_SETSEL, row.selectionStart, row.selectionEnd);
+        QGuiApplication::clipboard()->setText(row.clipboard);
+        contextMenu(answer);
+        m_received.clear();
+        choose(row.item);
+        EXPECT_EQ(text(answer), row.text);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), row.clipboardAfter);
+        EXPECT_EQ(changes(), row.changes);
+        DestroyWindow(answer);
+    }
+    // Choosing all and typing replaces the whole text; undoing takes back a paste.
+    const HWND answer = field(ES_AUTOHSCROLL, 180);
+    SetWindowTextA(answer, "39");
+    contextMenu(answer);
+    choose(u"Выделить все"_s);
+    win32::test::typeText("5");
+    win32::test::runUntilIdle();
+    EXPECT_EQ(text(answer), "5");
+    SetWindowTextA(answer, "39");
+    win32::test::pasteText("7");
+    contextMenu(answer);
+    m_received.clear();
+    choose(u"Отменить"_s);
+    EXPECT_EQ(text(answer), "39");
+    EXPECT_EQ(changes(), 1u);
+}
+
+// Without ES_AUTOHSCROLL the menu pastes no more than the field's width takes, as Ctrl+V does.
+TEST_F(Edits, TheEditMenuPastesOnlyWhatTheFieldsWidthTakes)
+{
+    const QString longText = QStringLiteral("12345678901234567890");
+    const HWND byKeys = field(0, 60);
+    win32::test::pasteText("12345678901234567890");
+    win32::test::runUntilIdle();
+    const HWND byMenu = field(0, 60);
+    QGuiApplication::clipboard()->setText(longText);
+    contextMenu(byMenu);
+    choose(u"Вставить"_s);
+    EXPECT_FALSE(text(byMenu).empty());
+    EXPECT_LT(text(byMenu).size(), static_cast<std::size_t>(longText.size()));
+    EXPECT_EQ(text(byMenu), text(byKeys));
 }
 
 TEST_F(Edits, AReadOnlyMultiLineBoxWrapsScrollsAndTakesNoTyping)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QWidget>
 
 #include <ostream>
@@ -57,6 +58,49 @@ TEST_F(Keyboard, TabFollowsCreationOrderAndSkipsWhatCannotTakeIt)
                                    tab(Shift), note});
     const std::vector<HWND> expected{ok, next, previous, field, ok, field, previous};
     EXPECT_EQ(visited, expected);
+}
+
+// The default border follows the focus from push button to push button, and goes back to
+// the button created as the default when the focus moves on to another kind of control.
+TEST_F(Keyboard, TheDefaultBorderFollowsTheFocusedPushButton)
+{
+    const HWND ok = button("OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 272, 10);
+    const HWND next = button("----->", BS_PUSHBUTTON | WS_TABSTOP, 275, 40);
+    const HWND previous = button("<-----", BS_PUSHBUTTON | WS_TABSTOP, 276, 70);
+    const HWND choice = button("1", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 266, 100);
+    const HWND field = createChild(main, "edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_GROUP, 10, 130, 80, 20, 273);
+    const std::vector<HWND> buttons{ok, next, previous};
+    // The buttons that show as default, as the program reads them and as Qt draws them.
+    const auto defaults = [&] {
+        std::vector<HWND> shown;
+        for (HWND handle : buttons) {
+            const bool byStyle = (GetWindowLongA(handle, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+            const bool byCode = (SendMessageA(handle, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0;
+            const auto* drawn = qobject_cast<const QPushButton*>(win32::test::widgetOf(handle));
+            EXPECT_TRUE(drawn && drawn->isDefault() == byStyle && byCode == byStyle);
+            if (byStyle)
+                shown.push_back(handle);
+        }
+        return shown;
+    };
+    struct Seen {
+        HWND focus;
+        std::vector<HWND> defaults;
+    };
+    std::vector<Seen> seen;
+    const auto note = [&] { seen.push_back({GetFocus(), defaults()}); };
+    SetFocus(ok);
+    runProgramLoop(main, nullptr, {note, [] { pressKey(VK_TAB); }, note, [] { pressKey(VK_TAB); }, note,
+                                   [] { pressKey(VK_TAB); }, note, [] { pressKey(VK_TAB); }, note,
+                                   [] { pressKey(VK_TAB, Shift); }, [] { pressKey(VK_TAB, Shift); }, note});
+    const std::vector<std::pair<HWND, std::vector<HWND>>> expected{
+        {ok, {ok}}, {next, {next}}, {previous, {previous}}, {choice, {ok}}, {field, {ok}}, {previous, {previous}}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].focus, expected[i].first);
+        EXPECT_EQ(seen[i].defaults, expected[i].second);
+    }
 }
 
 TEST_F(Keyboard, ArrowsMoveWithinARadioGroupAndCheckWhereTheyLand)

@@ -10,7 +10,9 @@ using win32::test::operator""_ansi;
 #include "win32/message_box.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace layer_test {
@@ -143,6 +145,36 @@ TEST_F(MessageBoxes, ABoxIsCentredOnTheScreenNotOverItsOwner)
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     // The box is placed as it is shown; its layout may still grow it by a few pixels.
     EXPECT_LE((box.center() - screenCentre).manhattanLength(), 8);
+}
+
+// The platform's boxes centre their row of buttons and draw no icons on them.
+TEST_F(MessageBoxes, TheButtonsAreCentredAndHaveNoIcons)
+{
+    const UINT types[] = {MB_OK, MB_OKCANCEL, MB_YESNOCANCEL};
+    for (const UINT type : types) {
+        SCOPED_TRACE(type);
+        const HWND owner = createTopLevel();
+        ShowWindow(owner, SW_SHOW);
+        int buttons = 0;
+        win32::test::setResponder([&](const Box& shown) {
+            const QWidget* box = win32::openMessageBox();
+            // The offscreen platform's theme gives no button icons; a desktop's may, and the
+            // style's answer is what keeps them off there.
+            EXPECT_EQ(box->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, box), 0);
+            QRect row;
+            for (const QPushButton* button : box->findChildren<QPushButton*>()) {
+                ++buttons;
+                EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+                row |= QRect(button->mapTo(box, QPoint()), button->size());
+            }
+            EXPECT_LE(std::abs(row.center().x() - box->rect().center().x()), 2)
+                << "row " << row.left() << ".." << row.right() << " in a box " << box->width() << " wide";
+            return shown.defaultButton;
+        });
+        MessageBoxA(owner, u8"Вы действительно хотите выйти из программы?"_ansi, "", type | MB_ICONWARNING);
+        EXPECT_GT(buttons, 0);
+        DestroyWindow(owner);
+    }
 }
 
 } // namespace
