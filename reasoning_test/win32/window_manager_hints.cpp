@@ -7,8 +7,6 @@
 
 #include <xcb/xcb.h>
 
-#include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -43,9 +41,17 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return found;
 }
 
+void replaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                     const void* values, std::uint32_t count)
+{
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32, count, values);
+}
+
+} // namespace
+
 // Qt's hints always allow resizing and give every title bar a resize handle; the platform
 // gives a frame only the boxes and functions its style names.
-std::array<std::uint32_t, 5> motifHintsOf(DWORD style)
+MotifHints motifHintsOf(DWORD style)
 {
     std::uint32_t functions = FunctionMove;
     std::uint32_t decorations = DecorationBorder | DecorationTitle;
@@ -62,24 +68,17 @@ std::array<std::uint32_t, 5> motifHintsOf(DWORD style)
     return {HintsFunctions | HintsDecorations, functions, decorations, 0, 0};
 }
 
-void replaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
-                  const void* values, std::uint32_t count)
-{
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32, count, values);
-}
-
-} // namespace
-
 void tellWindowManager(const Window& window)
 {
+    // Other platforms than X, the offscreen one too, may answer for X without a connection.
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window.surface || window.isChild())
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.surface || window.isChild())
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.surface->winId());
     if ((window.style & WS_CAPTION) == WS_CAPTION) {
         const xcb_atom_t motif = atom(connection, "_MOTIF_WM_HINTS");
-        const std::array<std::uint32_t, 5> hints = motifHintsOf(window.style);
+        const MotifHints hints = motifHintsOf(window.style);
         replaceProperty(connection, id, motif, motif, hints.data(), hints.size());
     }
     // An owned window has no task-bar entry on the platform. Qt merges the states it sets
