@@ -81,6 +81,8 @@ BOOL WINAPI ShowWindow(HWND handle, int showCommand)
         return FALSE;
     const BOOL wasVisible = (window->style & WS_VISIBLE) ? TRUE : FALSE;
     const bool show = showCommand != SW_HIDE;
+    // What the program asks for itself wins over what the owner's restoring would bring back.
+    window->hiddenWithOwner = false;
     if (show != (wasVisible != FALSE))
         SendMessageA(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     if (!(window = win32::findWindow(handle)) || !window->surface)

@@ -99,5 +99,19 @@ TEST_F(WindowFrames, AnOwnedPopUpIsWithdrawnWhileItsOwnerIsMinimised)
     EXPECT_EQ(reasons, (std::vector<LPARAM>{SW_PARENTCLOSING, SW_PARENTOPENING}));
 }
 
+TEST_F(WindowFrames, AnOwnedPopUpHiddenByTheProgramWhileItsOwnerIsMinimisedStaysHidden)
+{
+    const HWND main = createTopLevel();
+    ShowWindow(main, SW_SHOW);
+    const HWND picture = createTopLevel(WS_POPUP | WS_DISABLED | WS_BORDER, 100, 100, main);
+    ShowWindow(picture, SW_SHOWNA);
+    QWidget* owner = win32::test::widgetOf(main);
+    owner->showMinimized();
+    ShowWindow(picture, SW_HIDE);
+    owner->showNormal();
+    EXPECT_FALSE(IsWindowVisible(picture));
+    EXPECT_FALSE(win32::test::widgetOf(picture)->isVisible());
+}
+
 } // namespace
 } // namespace layer_test
