@@ -120,6 +120,17 @@ QString iconDescription(HICON icon)
     return found ? found->description : QString();
 }
 
+QIcon titleIconOf(HICON classIcon)
+{
+    if (classIcon)
+        return iconOf(classIcon);
+    // Qt gives a window without an icon of its own its application's, and the window
+    // manager draws its owner's; a clear icon is what leaves the title bar without one.
+    QPixmap clear(IconSize, IconSize);
+    clear.fill(Qt::transparent);
+    return QIcon(clear);
+}
+
 QPixmap iconPixmap(HICON icon) { return iconOf(icon).pixmap(IconSize, IconSize); }
 
 QCursor cursorOf(HCURSOR cursor)

@@ -11,6 +11,8 @@
 namespace win32 {
 
 QIcon iconOf(HICON icon);
+// The icon of a title bar whose window class has none: clear, so that nothing shows.
+QIcon titleIconOf(HICON classIcon);
 QPixmap iconPixmap(HICON icon);
 // The text alternative of an icon loaded from a resource; empty for any other.
 QString iconDescription(HICON icon);

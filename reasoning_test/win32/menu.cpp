@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
 #include <QWindow>
 
 #include <algorithm>
@@ -106,6 +107,60 @@ bool contains(HMENU tree, HMENU wanted)
 }
 
 
+// The platform's menu-bar loop goes on past either end of the bar into the window's system
+// menu, which this layer does not have; Qt's bar wraps round to the other end instead. An
+// arrow at an end leaves the selection where it is, the nearest to the platform.
+class BarEnds : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Right && key != Qt::Key_Left)
+            return false;
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (auto* popup = qobject_cast<QMenu*>(watched)) {
+            // → on an item with a pop-up of its own opens it; ← in such a pop-up closes it.
+            if (key == Qt::Key_Right && popup->activeAction() && popup->activeAction()->menu())
+                return false;
+            bar = qobject_cast<QMenuBar*>(popup->parent());
+        }
+        return bar && atEnd(*bar, key == Qt::Key_Right);
+    }
+
+private:
+    static bool atEnd(const QMenuBar& bar, bool last)
+    {
+        QList<QAction*> items;
+        for (QAction* action : bar.actions())
+            if (!action->isSeparator() && action->isVisible() && action->isEnabled())
+                items.push_back(action);
+        return !items.isEmpty() && bar.activeAction() == (last ? items.back() : items.front());
+    }
+};
+
+BarEnds& barEnds()
+{
+    static BarEnds filter;
+    return filter;
+}
+
+// Fusion draws a selected menu-bar item highlighted only while its pop-up is open; the
+// platform highlights it as soon as it is selected, from the keyboard too.
+class SystemMenuBar : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
+    {
+        QMenuBar::initStyleOption(option, action);
+        if (option->state & QStyle::State_Selected)
+            option->state |= QStyle::State_Sunken;
+    }
+};
+
 void addEntries(QWidget* target, HWND window, HMENU handle)
 {
     const Menu* menu = findMenu(handle);
@@ -126,6 +181,7 @@ void addEntries(QWidget* target, HWND window, HMENU handle)
         }
         if (entry.popup) {
             auto* popup = new QMenu(target);
+            popup->installEventFilter(&barEnds());
             wearSystemLook(*popup, menuFont());
             addEntries(popup, window, entry.popup);
             action->setMenu(popup);
@@ -244,7 +300,8 @@ void attachMenuBar(Window& window)
     if (!window.surface || window.isChild())
         return;
     if (!window.menuBar) {
-        auto* bar = new QMenuBar(window.surface);
+        auto* bar = new SystemMenuBar(window.surface);
+        bar->installEventFilter(&barEnds());
         bar->setNativeMenuBar(false);
         wearSystemLook(*bar, menuFont());
         window.menuBar = bar;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QWindow>
@@ -68,6 +69,11 @@ void FramedSurface::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         passActivationOn();
+    if (event->type() == QEvent::WindowStateChange && isWindow()) {
+        const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        if (wasMinimized != isMinimized())
+            showOwnedWindows(m_window, wasMinimized);
+    }
 }
 
 // Window managers activate what the user clicks, but the user works only in the modal box

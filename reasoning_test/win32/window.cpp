@@ -66,8 +66,7 @@ void createSurfaces(Window& window, bool dialog)
         window.client->setCursor(cursorOf(window.windowClass->cursor));
     if (!window.isChild()) {
         wearSystemLook(*surface, messageFont());
-        if (window.windowClass->icon)
-            surface->setWindowIcon(iconOf(window.windowClass->icon));
+        surface->setWindowIcon(titleIconOf(window.windowClass->icon));
         setTitle(surface, window.text);
         if (window.style & WS_DISABLED)
             surface->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -43,6 +43,7 @@ struct Window {
     std::vector<HWND> children; // in creation order, which is the tab order
     HFONT font = nullptr;
     bool destroying = false;
+    bool hiddenWithOwner = false; // withdrawn while its owner is minimised
 
     // Painting: the part of the client area waiting for WM_PAINT.
     std::optional<RECT> updateRect;
@@ -64,6 +65,10 @@ HWND windowForWidget(const QObject* object);
 // The top-level window that a widget shows part of, its menu bar and menus included.
 HWND topLevelForWidget(const QObject* object);
 void mapWidget(QWidget* widget, HWND window);
+
+// Withdraws the visible windows that a top-level window owns as it is minimised, and shows
+// them again as it is restored, as the platform does.
+void showOwnedWindows(HWND owner, bool show);
 
 // Shows the title in the window's title bar, an empty one too.
 void setTitle(QWidget* topLevel, std::string_view ansiText);

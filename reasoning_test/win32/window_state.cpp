@@ -9,6 +9,7 @@
 #include "win32/user32.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
+#include "win32/window_manager_hints.h"
 
 #include <QWidget>
 
@@ -27,6 +28,7 @@ void showTopLevel(Window& window, int showCommand)
     const bool minimized = showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMINNOACTIVE;
     const bool activate = activates(showCommand) && !(window.style & WS_DISABLED);
     surface->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    win32::tellWindowManager(window);
     if (minimized)
         surface->showMinimized();
     else
@@ -47,6 +49,31 @@ const std::vector<HWND>* siblingsOf(const Window& window, std::vector<HWND>& top
 
 } // namespace
 
+void win32::showOwnedWindows(HWND owner, bool show)
+{
+    for (HWND handle : topLevelWindowHandles()) {
+        Window* window = findWindow(handle);
+        if (!window || window->owner != owner || !window->surface)
+            continue;
+        if (!show && (window->style & WS_VISIBLE)) {
+            window->hiddenWithOwner = true;
+            SendMessageA(handle, WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+            if ((window = findWindow(handle)) && window->surface) {
+                window->style &= ~WS_VISIBLE;
+                window->surface->hide();
+                moveFocusOutOf(handle);
+            }
+        } else if (show && window->hiddenWithOwner) {
+            window->hiddenWithOwner = false;
+            SendMessageA(handle, WM_SHOWWINDOW, TRUE, SW_PARENTOPENING);
+            if ((window = findWindow(handle)) && window->surface) {
+                window->style |= WS_VISIBLE;
+                showTopLevel(*window, SW_SHOWNA);
+            }
+        }
+    }
+}
+
 BOOL WINAPI ShowWindow(HWND handle, int showCommand)
 {
     Window* window = win32::findWindow(handle);
@@ -54,6 +81,8 @@ BOOL WINAPI ShowWindow(HWND handle, int showCommand)
         return FALSE;
     const BOOL wasVisible = (window->style & WS_VISIBLE) ? TRUE : FALSE;
     const bool show = showCommand != SW_HIDE;
+    // What the program asks for itself wins over what the owner's restoring would bring back.
+    window->hiddenWithOwner = false;
     if (show != (wasVisible != FALSE))
         SendMessageA(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     if (!(window = win32::findWindow(handle)) || !window->surface)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -238,6 +239,69 @@ TEST_F(Keyboard, AltWithAMnemonicOpensItsMenuAndF10SelectsTheFirst)
         EXPECT_EQ(open, row.menu);
         EXPECT_EQ(selected, row.selected);
     }
+}
+
+TEST_F(Keyboard, ArrowsStopAtTheEndsOfTheMenuBar)
+{
+    struct Key {
+        int key;
+        unsigned modifiers;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Key> keys;
+        int menu;
+        int selected;
+    };
+    const Row rows[] = {
+        {u8"Right on Справка in the selected bar"_ansi, {{VK_F10, 0}, {VK_RIGHT, 0}, {VK_RIGHT, 0}}, -1, 1},
+        {u8"Left on Файл in the selected bar"_ansi, {{VK_F10, 0}, {VK_LEFT, 0}}, -1, 0},
+        {u8"Right in the open Справка"_ansi, {{'C', Alt}, {VK_RIGHT, 0}}, 1, 1},
+        {u8"Left in the open Файл"_ansi, {{'A', Alt}, {VK_LEFT, 0}}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetFocus(main);
+        std::vector<std::function<void()>> steps;
+        for (const Key& key : row.keys)
+            steps.push_back([key] { pressKey(key.key, key.modifiers); });
+        int open = -2;
+        int selected = -2;
+        steps.push_back([&] {
+            open = win32::test::openMenuIndex(main);
+            selected = win32::test::selectedMenuBarIndex(main);
+            win32::test::closeMenus();
+        });
+        runProgramLoop(main, nullptr, steps);
+        EXPECT_EQ(open, row.menu);
+        EXPECT_EQ(selected, row.selected);
+    }
+}
+
+TEST_F(Keyboard, TheMenuBarItemSelectedByF10IsDrawnHighlighted)
+{
+    auto* bar = win32::test::widgetOf(main)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect item = bar->actionGeometry(bar->actions().at(0));
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    const auto highlighted = [&] {
+        const QImage image = bar->grab(item).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    bool before = true;
+    bool selected = false;
+    SetFocus(main);
+    runProgramLoop(main, nullptr, {[&] { before = highlighted(); }, [] { pressKey(VK_F10); },
+                                   [&] {
+                                       selected = highlighted();
+                                       win32::test::closeMenus();
+                                   }});
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(selected);
 }
 
 TEST_F(Keyboard, AltF4AsksTheWindowToClose)
