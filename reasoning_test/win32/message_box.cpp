@@ -5,6 +5,7 @@
 
 #include "win32/appearance.h"
 #include "win32/focus.h"
+#include "win32/icons.h"
 #include "win32/message_loop.h"
 #include "win32/text_codec.h"
 #include "win32/user32.h"
@@ -82,6 +83,8 @@ public:
         m_box.setIcon(iconFor(type));
         m_box.setText(fromAnsi(m_text));
         setTitle(&m_box, m_caption);
+        // A message box has no icon of its own in its title bar.
+        m_box.setWindowIcon(titleIconOf(nullptr));
         for (const BoxButton& button : m_buttons)
             m_box.addButton(button.button);
         m_box.setDefaultButton(m_buttons[defaultIndex()].button);

@@ -10,6 +10,8 @@ using win32::test::operator""_ansi;
 #include "win32/message_box.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -175,6 +177,23 @@ TEST_F(MessageBoxes, TheButtonsAreCentredAndHaveNoIcons)
         EXPECT_GT(buttons, 0);
         DestroyWindow(owner);
     }
+}
+
+TEST_F(MessageBoxes, TheTitleBarShowsNoIcon)
+{
+    const HWND owner = createTopLevel();
+    ShowWindow(owner, SW_SHOW);
+    bool clear = false;
+    win32::test::setResponder([&](const Box& shown) {
+        const QImage image = win32::openMessageBox()->windowIcon().pixmap(32, 32).toImage();
+        clear = !image.isNull();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                clear = clear && qAlpha(image.pixel(x, y)) == 0;
+        return shown.defaultButton;
+    });
+    MessageBoxA(owner, u8"Ваше время на тест истекло."_ansi, "", MB_OK | MB_ICONERROR);
+    EXPECT_TRUE(clear);
 }
 
 } // namespace
