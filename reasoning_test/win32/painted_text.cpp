@@ -1,6 +1,7 @@
 #include "win32/painted_text.h"
 
 #include "win32/accessibility.h"
+#include "win32/accessible_leaf.h"
 #include "win32/comctl32.h"
 #include "win32/surfaces.h"
 #include "win32/text_codec.h"
@@ -52,42 +53,23 @@ const PaintRecord* recordOf(const QWidget* client)
 
 // A piece of drawn text. It has no widget of its own: it reads its text from the record of
 // the client area it was drawn in.
-class DrawnText : public QAccessibleInterface, public QAccessibleTextInterface {
+class DrawnText : public AccessibleLeaf, public QAccessibleTextInterface {
 public:
-    DrawnText(QWidget* client, int index) : m_client(client), m_index(index) {}
+    DrawnText(QWidget* client, int index) : AccessibleLeaf(client), m_index(index) {}
 
     bool isValid() const override { return drawn() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_client ? m_client->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_client.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
 
     QString text(QAccessible::Text kind) const override
     {
         const Drawn* piece = drawn();
         return piece && kind == QAccessible::Name ? piece->text : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
-
     QRect rect() const override
     {
         const Drawn* piece = drawn();
-        if (!piece || !m_client)
+        if (!piece || !client())
             return QRect();
-        return QRect(m_client->mapToGlobal(piece->rect.topLeft()), piece->rect.size());
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        state.invisible = !m_client || !m_client->isVisible();
-        return state;
+        return QRect(client()->mapToGlobal(piece->rect.topLeft()), piece->rect.size());
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -115,7 +97,6 @@ public:
         return QString();
     }
 
-    const QWidget* client() const { return m_client; }
     int index() const { return m_index; }
 
 private:
@@ -123,11 +104,10 @@ private:
 
     const Drawn* drawn() const
     {
-        const PaintRecord* record = recordOf(m_client);
+        const PaintRecord* record = recordOf(client());
         return record && m_index < static_cast<int>(record->shown.size()) ? &record->shown[m_index] : nullptr;
     }
 
-    QPointer<QWidget> m_client;
     int m_index;
 };
 

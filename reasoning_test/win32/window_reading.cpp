@@ -1,6 +1,7 @@
 #include "win32/window_reading.h"
 
 #include "win32/accessibility.h"
+#include "win32/accessible_leaf.h"
 #include "win32/painted_text.h"
 #include "win32/surfaces.h"
 #include "win32/text_codec.h"
@@ -99,35 +100,23 @@ QString readingOf(const QWidget* client)
 // One reading, as the window showed it when it was made; each change makes a new one, a
 // new object to assistive technology, since a screen reader speaks an object when the focus
 // comes to it and stays silent when the focus seems to stay where it was.
-class Reading : public QAccessibleInterface {
+class Reading : public AccessibleLeaf {
 public:
-    Reading(QWidget* client, QString text) : m_client(client), m_text(std::move(text)) {}
+    Reading(QWidget* client, QString text) : AccessibleLeaf(client), m_text(std::move(text)) {}
 
-    bool isValid() const override { return m_client; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_client ? m_client->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_client.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    bool isValid() const override { return client(); }
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_text : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
-        return m_client ? QRect(m_client->mapToGlobal(QPoint(0, 0)), m_client->size()) : QRect();
+        return client() ? QRect(client()->mapToGlobal(QPoint(0, 0)), client()->size()) : QRect();
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        state.readOnly = true;
+        QAccessible::State state = AccessibleLeaf::state();
         state.focusable = true;
-        state.focused = m_client && focusedReading(m_client) == this;
-        state.invisible = !m_client || !m_client->isVisible();
+        state.focused = client() && focusedReading(client()) == this;
         return state;
     }
 
@@ -138,7 +127,6 @@ public:
     bool told = false;
 
 private:
-    QPointer<QWidget> m_client;
     QString m_text;
 };
 
