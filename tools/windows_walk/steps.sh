@@ -32,6 +32,12 @@ focused_kind_is() {
   [ "$(window_kind "$(printf '0x%x' "$(xdotool getwindowfocus)")")" = "$1" ]
 }
 
+# A dialog has opened once it is shown and holds the focus; under load the focus may come a
+# little after the window.
+dialog_has_focus() {
+  kind_present "$1" && focused_kind_is "$1"
+}
+
 # The window manager may have given the focus to the main window on a click there.
 focus_help() {
   local help
@@ -104,7 +110,7 @@ menu_keys() {
   # Alt+С opens Справка on its first item: ↓ Enter is the second.
   open_menu_by alt+Cyrillic_es
   xdotool key Down Return
-  wait_until kind_present "dialog «Об авторе...»"
+  wait_until dialog_has_focus "dialog «Об авторе...»"
   record alt_letter_down_enter
   xdotool key Escape
   wait_until kind_absent "dialog «Об авторе...»"
@@ -113,7 +119,7 @@ menu_keys() {
   # F1 in an open menu does nothing; → moves on to Справка on its first item.
   open_menu_by F10 Down
   xdotool key F1 Right Down Return
-  wait_until kind_present "dialog «Об авторе...»"
+  wait_until dialog_has_focus "dialog «Об авторе...»"
   record f1_in_menu_right_down_enter
   xdotool key Escape
   wait_until kind_absent "dialog «Об авторе...»"
@@ -192,7 +198,7 @@ run_steps() {
   record task_1
 
   xdotool key F1
-  wait_until kind_present "dialog «Помощь»"
+  wait_until dialog_has_focus "dialog «Помощь»"
   record help
   xdotool key Escape
   wait_until kind_absent "dialog «Помощь»"
@@ -217,12 +223,12 @@ run_steps() {
   record exit_cancelled
 
   choose_help_item 2
-  wait_until kind_present "dialog «Об авторе...»"
+  wait_until dialog_has_focus "dialog «Об авторе...»"
   record about_author
   xdotool key Escape
   wait_until kind_absent "dialog «Об авторе...»"
   choose_help_item 3
-  wait_until kind_present "dialog «О программе...»"
+  wait_until dialog_has_focus "dialog «О программе...»"
   record about_program
   xdotool key Escape
   wait_until kind_absent "dialog «О программе...»"
@@ -237,7 +243,7 @@ run_steps() {
   click 147 230 # the answer field
   xdotool type "5"
   xdotool key F1
-  wait_until kind_present "dialog «Помощь»"
+  wait_until dialog_has_focus "dialog «Помощь»"
   xdotool key Escape
   wait_until kind_absent "dialog «Помощь»"
   record help_closed_on_a_field
