@@ -49,10 +49,11 @@ void Form2::openf()
         }
         file.close();
         // The description now covers the statements: they take no key, so that no second
-        // result can be chosen, and the reader starts at the description's beginning.
+        // result can be chosen, and the reader starts at the description's beginning. The
+        // focus moves first, so that it goes straight from the statement to the description.
+        Text1.SetFocus();
         v1.Enabled = false;
         v2.Enabled = false;
-        Text1.SetFocus();
     } catch (const std::exception&) {
         forms::MsgBox("Ошибка! Отсутствует файл описания Вашего типа.");
         forms::End();

@@ -103,6 +103,14 @@ void nameChanged(QWidget* control)
     });
 }
 
+void focusComing(QWidget* control)
+{
+    if (control->hasFocus())
+        return;
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
 void windowActivated(QWidget* window)
 {
     QTimer::singleShot(0, window, [window] {

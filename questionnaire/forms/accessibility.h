@@ -16,6 +16,13 @@ void installAccessibility();
 // told to assistive technology as a new object that has just taken the focus.
 void nameChanged(QWidget* control);
 
+// The program is about to move the focus to the control. A screen reader takes up events
+// late and asks for a control's state only then, so an earlier report of a change the
+// program made to the control (its text, its caret) can find it focused already; the reader
+// then takes the focus for one it knew and reads nothing. The control is given a new object
+// first, and the focus comes to one the reader has not seen.
+void focusComing(QWidget* control);
+
 // The program showed the control. What it says of itself in its description, such as the
 // text a picture shows, is read at once as a notification, wherever the focus is.
 void controlShown(QWidget* control);

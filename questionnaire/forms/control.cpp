@@ -78,7 +78,11 @@ void Control::Move(int left, int top, int width, int height)
     place();
 }
 
-void Control::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
+void Control::SetFocus()
+{
+    focusComing(m_widget);
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
 
 QWidget* Control::widget() const
 {

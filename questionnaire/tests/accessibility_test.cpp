@@ -168,4 +168,19 @@ TEST_F(Accessibility, TheQuestionnaireReadsEachStatementAndThenTheNamedDescripti
         << description->text.toStdString();
 }
 
+// Qt reports the text and the caret the program sets in the description before the focus
+// comes to it, naming the description's accessible object; a screen reader that takes those
+// reports up late finds the box focused already and reads nothing when the focus comes. The
+// focus must come to an object that no earlier report named.
+TEST_F(Accessibility, TheFocusComesToADescriptionObjectThatNoEarlierReportNamed)
+{
+    writeDescriptions();
+    openQuestionnaire();
+    QWidget* description = Form2->Text1.widget();
+    const QAccessible::Id reportedBefore = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(description));
+    choose("1212");
+    ASSERT_TRUE(description->hasFocus());
+    EXPECT_NE(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(description)), reportedBefore);
+}
+
 } // namespace
