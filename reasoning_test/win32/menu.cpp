@@ -228,6 +228,13 @@ void destroyTree(HMENU handle)
             destroyTree(entry.popup);
 }
 
+QWidget* menuTakingKeys()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
 // Selects the bar's first pop-up without opening it. Qt's menu bar has no call for this;
 // it comes to this state when Esc closes a pop-up that it opened, so it is led there. The
 // pop-up must have been shown first: closed before the window system has shown it, its
@@ -237,7 +244,9 @@ void selectFirstPopup(QMenuBar* bar)
 {
     const QList<QAction*> actions = bar->actions();
     const auto first = std::find_if(actions.begin(), actions.end(), [](QAction* action) { return action->menu(); });
-    if (bar->activeAction() || first == actions.end())
+    // An item lit only because the pointer rests on it is no selection: the bar is selected
+    // once it takes the keys.
+    if (menuTakingKeys() || first == actions.end())
         return;
     bar->setActiveAction(*first);
     const QWindow* popup = (*first)->menu()->windowHandle();
@@ -246,13 +255,6 @@ void selectFirstPopup(QMenuBar* bar)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent((*first)->menu(), &escape);
-}
-
-QWidget* menuTakingKeys()
-{
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
-    return qobject_cast<QMenuBar*>(QApplication::focusWidget());
 }
 
 // The keys pressed while the program was on its way into the menu are the menu's: on the

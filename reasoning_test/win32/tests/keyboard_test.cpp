@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -239,6 +240,32 @@ TEST_F(Keyboard, AltWithAMnemonicOpensItsMenuAndF10SelectsTheFirst)
         EXPECT_EQ(open, row.menu);
         EXPECT_EQ(selected, row.selected);
     }
+}
+
+// The pointer left resting on a menu bar item, as after a menu was chosen with the mouse,
+// lights that item up; F10 still selects the first menu.
+TEST_F(Keyboard, F10SelectsTheFirstMenuWhileThePointerRestsOnAnother)
+{
+    auto* bar = win32::test::widgetOf(main)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    SetFocus(main);
+    int open = -2;
+    int selected = -2;
+    runProgramLoop(main, nullptr,
+                   {[&] {
+                        const QPoint over = bar->actionGeometry(bar->actions().at(1)).center();
+                        QMouseEvent move(QEvent::MouseMove, QPointF(over), QPointF(bar->mapToGlobal(over)),
+                                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                        QCoreApplication::sendEvent(bar, &move);
+                    },
+                    [] { pressKey(VK_F10); },
+                    [&] {
+                        open = win32::test::openMenuIndex(main);
+                        selected = win32::test::selectedMenuBarIndex(main);
+                        win32::test::closeMenus();
+                    }});
+    EXPECT_EQ(open, -1);
+    EXPECT_EQ(selected, 0);
 }
 
 TEST_F(Keyboard, ArrowsStopAtTheEndsOfTheMenuBar)
