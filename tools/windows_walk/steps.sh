@@ -61,6 +61,9 @@ choose_help_item() {
   local k
   for ((k = 0; k < $1; k++)); do xdotool key Down; done
   xdotool key Return
+  # A pointer left resting on the bar lights the item under it, and Qt's bar follows it when
+  # a drop-down opens there from the keyboard; the walk's keyboard steps start with it away.
+  xdotool mousemove --window "$main_window" 150 $((60 + MenuBar))
 }
 
 menu_of_size() {
