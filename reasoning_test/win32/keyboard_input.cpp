@@ -1,13 +1,13 @@
 #include "win32/keyboard_input.h"
 
 #include "win32/focus.h"
+#include "win32/menu.h"
 #include "win32/modifiers.h"
 #include "win32/user32.h"
 #include "win32/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 
 #include <array>
 #include <utility>
@@ -157,7 +157,7 @@ public:
         }
         // A menu that is open or selected from the keyboard takes the keys in its own loop;
         // those it does not handle reach no window, and no accelerator runs.
-        if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+        if (menuTakingKeys()) {
             event->accept();
             return true;
         }

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionMenuItem>
-#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -228,18 +227,11 @@ void destroyTree(HMENU handle)
             destroyTree(entry.popup);
 }
 
-QWidget* menuTakingKeys()
-{
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
-    return qobject_cast<QMenuBar*>(QApplication::focusWidget());
-}
-
 // Selects the bar's first pop-up without opening it. Qt's menu bar has no call for this;
 // it comes to this state when Esc closes a pop-up that it opened, so it is led there. The
-// pop-up must have been shown first: closed before the window system has shown it, its
-// late activation leaves the application with no focus, and the bar unselected. The window
-// system shows it in a few events; a hundred are more than it ever takes.
+// pop-up goes through it off screen: shown to the window system, it would hold the keyboard
+// for that moment, and a key pressed then, as the ↓ that follows F10, would go to it as it
+// closed and be lost.
 void selectFirstPopup(QMenuBar* bar)
 {
     const QList<QAction*> actions = bar->actions();
@@ -248,13 +240,12 @@ void selectFirstPopup(QMenuBar* bar)
     // once it takes the keys.
     if (menuTakingKeys() || first == actions.end())
         return;
+    QMenu* popup = (*first)->menu();
+    popup->setAttribute(Qt::WA_DontShowOnScreen);
     bar->setActiveAction(*first);
-    const QWindow* popup = (*first)->menu()->windowHandle();
-    for (int events = 0; events < 100 && popup && !popup->isExposed(); ++events)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent((*first)->menu(), &escape);
+    QCoreApplication::sendEvent(popup, &escape);
+    popup->setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 // The keys pressed while the program was on its way into the menu are the menu's: on the
@@ -342,6 +333,13 @@ bool openMenuFromKeyboard(HWND handle, char mnemonic)
         return true;
     }
     return false;
+}
+
+QWidget* menuTakingKeys()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return qobject_cast<QMenuBar*>(QApplication::focusWidget());
 }
 
 void resetMenus() { menus().clear(); }

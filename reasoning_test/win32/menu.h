@@ -4,6 +4,8 @@
 
 #include "win32/windows_types.h"
 
+class QWidget;
+
 namespace win32 {
 
 struct Window;
@@ -15,6 +17,10 @@ void detachMenuBar(Window& window);
 // letter), or for 0 (F10, Alt alone) selects the first without opening it; false when
 // none matches.
 bool openMenuFromKeyboard(HWND window, char mnemonic);
+
+// The open drop-down, or the menu bar while it is selected from the keyboard: they take the
+// keys in their own loop, before any window.
+QWidget* menuTakingKeys();
 
 void resetMenus();
 

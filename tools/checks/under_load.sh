@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The checks that drive real windows by X input pass on a machine whose every core is
-# busy: smoke and accessibility, three times each, beside a busy loop on every core that
-# this check starts and always ends. The Windows walk is not among them yet: with every core
-# busy, F10 after the About dialogs sometimes opens no menu in our build, a fault still open.
+# busy: smoke, accessibility and the Windows walk, three times each, beside a busy loop on
+# every core that this check starts and always ends.
 set -euo pipefail
 here=$(dirname "$0")
 busy=()
@@ -17,7 +16,7 @@ for _ in $(seq "$(nproc)"); do
   busy+=($!)
 done
 
-for check in smoke accessibility; do
+for check in smoke accessibility windows; do
   for run in 1 2 3; do
     echo "under_load: $check, run $run of 3"
     # A run's output is shown only when it fails.
@@ -28,4 +27,4 @@ for check in smoke accessibility; do
     fi
   done
 done
-echo "under_load: smoke and accessibility pass three times each with every core busy"
+echo "under_load: smoke, accessibility and the walk pass three times each with every core busy"

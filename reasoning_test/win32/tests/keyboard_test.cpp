@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 
 #include <ostream>
 
@@ -266,6 +267,45 @@ TEST_F(Keyboard, F10SelectsTheFirstMenuWhileThePointerRestsOnAnother)
                     }});
     EXPECT_EQ(open, -1);
     EXPECT_EQ(selected, 0);
+}
+
+// F10 selects the bar without showing a drop-down to the window system on the way: shown,
+// it would hold the keyboard for that moment, and ↓ pressed just after F10 would go to it.
+TEST_F(Keyboard, F10ShowsNoDropDownOnItsWayToTheBar)
+{
+    auto* bar = win32::test::widgetOf(main)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    // Counts the drop-downs' windows that the window system is asked to show.
+    struct ShownOnScreen : QObject {
+        QMenuBar* bar = nullptr;
+        int shown = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWindowType())
+                for (QAction* action : bar->actions())
+                    shown += action->menu()->windowHandle() == watched;
+            return false;
+        }
+    } counter;
+    counter.bar = bar;
+    qApp->installEventFilter(&counter);
+    SetFocus(main);
+    int selected = -2;
+    int shownByF10 = -1;
+    int open = -2;
+    runProgramLoop(main, nullptr, {[] { pressKey(VK_F10); },
+                                   [&] {
+                                       selected = win32::test::selectedMenuBarIndex(main);
+                                       shownByF10 = counter.shown;
+                                       pressKey(VK_DOWN);
+                                   },
+                                   [&] {
+                                       open = win32::test::openMenuIndex(main);
+                                       closeMenus();
+                                   }});
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(shownByF10, 0);
+    EXPECT_EQ(open, 0);
 }
 
 TEST_F(Keyboard, ArrowsStopAtTheEndsOfTheMenuBar)
