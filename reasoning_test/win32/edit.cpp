@@ -88,6 +88,7 @@ public:
         case WM_SETTEXT:
             window.text = ansiView(reinterpret_cast<LPCSTR>(lParam));
             textChanged(window);
+            m_undo = {};
             notifyParent(window, EN_CHANGE);
             return TRUE;
         case WM_KEYDOWN:
@@ -110,8 +111,8 @@ public:
                 changing(window, [&] { cutSelection(); });
             return 0;
         case WM_UNDO:
-            if (!readOnly(window))
-                changing(window, [&] { undo(); });
+            if (!readOnly(window) && m_undo.available)
+                changing(window, [&] { replaceText(m_undo.text, m_undo.caret); });
             return TRUE;
         case WM_CLEAR:
             if (!readOnly(window))
@@ -161,8 +162,10 @@ protected:
     virtual void insert(const Window& window, const QString& text) = 0;
     virtual void copySelection() = 0;
     virtual void cutSelection() = 0;
-    virtual void undo() = 0;
     virtual void deleteSelection() = 0;
+    virtual int caret() const = 0;
+    // Puts in a whole text, with the caret at a place in it.
+    virtual void replaceText(const QString& text, int caret) = 0;
     // What the context menu offers: the undo, selection and emptiness of the text.
     virtual EditMenuState selectionState() const = 0;
     virtual void select(int start, int end) = 0;
@@ -172,9 +175,19 @@ protected:
     static bool readOnly(const Window& window) { return (window.style & ES_READONLY) != 0; }
 
 private:
+    // The classic control keeps one edit to take back, and taking it back is itself an edit,
+    // which the next undo takes back. Characters typed one after another are one edit.
+    struct Undo {
+        QString text;
+        int caret = 0;
+        bool available = false;
+        int typedUpTo = -1; // the caret after the last edit, when that edit was typing
+    };
+
     EditMenuState menuState(const Window& window) const
     {
         EditMenuState state = selectionState();
+        state.canUndo = m_undo.available;
         state.readOnly = readOnly(window);
         state.password = (window.style & ES_PASSWORD) != 0;
         return state;
@@ -202,19 +215,33 @@ private:
         }
         if (static_cast<unsigned char>(character) < 0x20 || character == Delete || readOnly(window))
             return;
-        changing(window, [&] { insert(window, fromAnsi(std::string_view(&character, 1))); });
+        const bool goesOn = m_undo.typedUpTo == caret() && !selectionState().hasSelection;
+        changing(window, [&] { insert(window, fromAnsi(std::string_view(&character, 1))); },
+                 goesOn ? EditKind::TypingOn : EditKind::Typing);
     }
 
-    // Runs an edit and tells the parent when the text changed, after Qt is done with it.
+    // Runs an edit, keeps what it changed to take back, and tells the parent when the text
+    // changed, after Qt is done with it. Typing that goes on from the last typed character
+    // adds to the edit that is kept.
+    enum class EditKind { Other, Typing, TypingOn };
+
     template <typename Edit>
-    void changing(Window& window, Edit edit)
+    void changing(Window& window, Edit edit, EditKind kind = EditKind::Other)
     {
         const QString before = text();
+        const int caretBefore = caret();
         const HWND handle = window.handle;
         edit();
-        if (const Window* alive = findWindow(handle); alive && text() != before)
+        if (text() == before)
+            return;
+        if (kind != EditKind::TypingOn)
+            m_undo = {before, caretBefore, true};
+        m_undo.typedUpTo = kind == EditKind::Other ? -1 : caret();
+        if (const Window* alive = findWindow(handle))
             notifyParent(*alive, EN_CHANGE);
     }
+
+    Undo m_undo;
 };
 
 // A field with a style sheet takes its colours from the application's palette, which may be
@@ -272,7 +299,13 @@ protected:
 
     void copySelection() override { m_line->copy(); }
     void cutSelection() override { m_line->cut(); }
-    void undo() override { m_line->undo(); }
+    int caret() const override { return m_line->cursorPosition(); }
+
+    void replaceText(const QString& text, int caret) override
+    {
+        m_line->setText(text);
+        m_line->setCursorPosition(caret);
+    }
 
     void deleteSelection() override
     {
@@ -283,7 +316,6 @@ protected:
     EditMenuState selectionState() const override
     {
         EditMenuState state;
-        state.canUndo = m_line->isUndoAvailable();
         state.hasSelection = m_line->hasSelectedText();
         state.allSelected = m_line->selectedText().size() == m_line->text().size();
         state.empty = m_line->text().isEmpty();
@@ -376,7 +408,16 @@ protected:
 
     void copySelection() override { m_box->copy(); }
     void cutSelection() override { m_box->cut(); }
-    void undo() override { m_box->undo(); }
+    int caret() const override { return m_box->textCursor().position(); }
+
+    void replaceText(const QString& text, int caret) override
+    {
+        QString plain = text;
+        m_box->setPlainText(plain.remove(QLatin1Char('\r')));
+        QTextCursor cursor = m_box->textCursor();
+        cursor.setPosition(std::min(caret, m_box->document()->characterCount() - 1));
+        m_box->setTextCursor(cursor);
+    }
 
     void deleteSelection() override
     {
@@ -389,7 +430,6 @@ protected:
     {
         const QTextCursor cursor = m_box->textCursor();
         EditMenuState state;
-        state.canUndo = m_box->document()->isUndoAvailable();
         state.hasSelection = cursor.hasSelection();
         state.empty = m_box->document()->isEmpty();
         state.allSelected = cursor.selectionStart() == 0 && cursor.selectionEnd() == m_box->document()->characterCount() - 1;

@@ -166,6 +166,11 @@ edit_keys() {
   record_field paste
   xdotool key ctrl+z
   record_field undo
+  # The control keeps one edit: a second undo takes back the first, a third the second.
+  xdotool key ctrl+z
+  record_field undo_undone
+  xdotool key ctrl+z
+  record_field undo_again
   xdotool key ctrl+BackSpace
   xdotool type "3"
   record_field ctrl_backspace

@@ -205,6 +205,24 @@ TEST_F(Edits, ControlKeysAreThoseOfTheClassicEditControl)
     };
     const Row rows[] = {
         {"Ctrl+Z takes back the paste", [] { win32::test::pasteText("5"); win32::test::pressKey('Z', win32::test::Control); }, "39"},
+        {"a second Ctrl+Z puts back what the first took back",
+         [] {
+             win32::test::typeText("12");
+             win32::test::pressKey('Z', win32::test::Control);
+             win32::test::pressKey('Z', win32::test::Control);
+         },
+         "3912"},
+        {"characters typed one after another are taken back together",
+         [] { win32::test::typeText("12"); win32::test::pressKey('Z', win32::test::Control); }, "39"},
+        {"typing somewhere else is an edit of its own",
+         [] {
+             win32::test::typeText("1");
+             win32::test::pressKey(VK_HOME);
+             win32::test::typeText("2");
+             win32::test::pressKey('Z', win32::test::Control);
+         },
+         "391"},
+        {"a text set by the program is not taken back", [] { win32::test::pressKey('Z', win32::test::Control); }, "39"},
         {"Ctrl+Backspace deletes no word", [] { win32::test::pressKey(VK_BACK, win32::test::Control); }, "39"},
         {"Ctrl+A chooses nothing", [] { win32::test::pressKey('A', win32::test::Control); win32::test::typeText("5"); }, "395"},
     };
