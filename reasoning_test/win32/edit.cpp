@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <optional>
+
 namespace win32 {
 
 namespace {
@@ -254,9 +256,46 @@ QString borderedFieldSheet()
              systemColor(COLOR_HIGHLIGHT).name(), systemColor(COLOR_HIGHLIGHTTEXT).name());
 }
 
+// The classic control keeps its selection while the focus is elsewhere, hidden, and shows it
+// again when the focus comes back; Qt's line edit drops it when the focus leaves.
+class SelectionKeepingLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        m_kept.reset();
+        if (hasSelectedText()) {
+            const int start = selectionStart();
+            const int end = start + static_cast<int>(selectedText().size());
+            const int anchor = cursorPosition() == start ? end : start;
+            m_kept = Kept{text(), anchor, cursorPosition()};
+        }
+        QLineEdit::focusOutEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (m_kept && m_kept->text == text() && !hasSelectedText())
+            setSelection(m_kept->anchor, m_kept->caret - m_kept->anchor);
+        m_kept.reset();
+    }
+
+private:
+    struct Kept {
+        QString text;
+        int anchor;
+        int caret;
+    };
+    std::optional<Kept> m_kept;
+};
+
 class SingleLineEdit : public Edit {
 public:
-    explicit SingleLineEdit(Window& window) : Edit(new QLineEdit(hostFor(window))), m_line(static_cast<QLineEdit*>(widget()))
+    explicit SingleLineEdit(Window& window)
+        : Edit(new SelectionKeepingLineEdit(hostFor(window))), m_line(static_cast<QLineEdit*>(widget()))
     {
         // WS_BORDER is the platform's thin black line; the sunken edge keeps Qt's frame.
         m_line->setFrame((window.style & WS_BORDER) || (window.exStyle & WS_EX_CLIENTEDGE));

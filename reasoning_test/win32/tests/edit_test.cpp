@@ -237,6 +237,23 @@ TEST_F(Edits, ControlKeysAreThoseOfTheClassicEditControl)
     }
 }
 
+// The selection stays while the focus is elsewhere, and is there again when it comes back.
+TEST_F(Edits, TheSelectionOutlivesALossOfTheFocus)
+{
+    const HWND answer = field(ES_AUTOHSCROLL, 180);
+    // Qt tells a widget of its lost focus only in the active window.
+    win32::test::widgetOf(main)->activateWindow();
+    win32::test::runUntilIdle();
+    ASSERT_EQ(QApplication::focusWidget(), win32::test::widgetOf(answer));
+    SetWindowTextA(answer, "339");
+    SendMessageA(answer, EM_SETSEL, 1, 3);
+    SetFocus(main);
+    SetFocus(answer);
+    QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+    SendMessageA(answer, WM_COPY, 0, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "39");
+}
+
 // The classic edit control's menu, each item enabled as the state of the field allows.
 TEST_F(Edits, ARightClickOpensTheEditMenuWithItsItemsEnabledAsTheFieldAllows)
 {
