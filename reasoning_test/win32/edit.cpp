@@ -222,11 +222,11 @@ private:
                  goesOn ? EditKind::TypingOn : EditKind::Typing);
     }
 
+    enum class EditKind { Other, Typing, TypingOn };
+
     // Runs an edit, keeps what it changed to take back, and tells the parent when the text
     // changed, after Qt is done with it. Typing that goes on from the last typed character
     // adds to the edit that is kept.
-    enum class EditKind { Other, Typing, TypingOn };
-
     template <typename Edit>
     void changing(Window& window, Edit edit, EditKind kind = EditKind::Other)
     {
